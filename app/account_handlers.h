@@ -28,7 +28,7 @@ inline constexpr char kPasswordKey[] = "密码";
 inline constexpr char kSetSection[] = "SET";
 inline constexpr char kRememberKey[] = "记住密码";
 
-// The account Parts' boxes share this text.
+// Sign-in and password recovery show the same box for a wrong account.
 inline constexpr char kWrongAccount[] = "账号不正确，请检查后重新输入！";
 inline constexpr char kHintCaption[] = "提示";
 
