@@ -1,0 +1,23 @@
+# The Windows program: the Win32 runtime, the program's code and its resources.
+set(OFFICE_WIN32_DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+set(OFFICE_STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+file(GLOB OFFICE_WIN32_SOURCES CONFIGURE_DEPENDS platform/win32/*.cpp)
+add_library(office_win32 STATIC ${OFFICE_WIN32_SOURCES})
+target_include_directories(office_win32 PUBLIC platform platform/win32)
+target_compile_definitions(office_win32 PUBLIC ${OFFICE_WIN32_DEFINITIONS})
+target_compile_options(office_win32 PRIVATE ${OFFICE_WARNINGS} ${OFFICE_CHARSET_FLAGS})
+target_link_libraries(office_win32 PUBLIC office_portable comctl32 gdi32 user32 shell32 ole32 msimg32)
+
+set(OFFICE_RC_INCLUDES -I${PROJECT_SOURCE_DIR}/app -I${PROJECT_SOURCE_DIR}/app/images)
+add_executable(TolvaneOffice WIN32 app/main.cpp app/resources.rc)
+target_compile_options(TolvaneOffice PRIVATE
+  $<$<COMPILE_LANGUAGE:CXX>:${OFFICE_WARNINGS} ${OFFICE_CHARSET_FLAGS}>
+  $<$<COMPILE_LANGUAGE:RC>:-c65001 ${OFFICE_RC_INCLUDES}>)
+target_compile_definitions(TolvaneOffice PRIVATE
+  OFFICE_VERSION_COMMAS=${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0
+  OFFICE_VERSION_TEXT="${PROJECT_VERSION}")
+target_link_libraries(TolvaneOffice PRIVATE office_app office_win32)
+target_link_options(TolvaneOffice PRIVATE ${OFFICE_STATIC_LINK} -Wl,--gc-sections -s)
+set_source_files_properties(app/resources.rc PROPERTIES OBJECT_DEPENDS
+  "${PROJECT_SOURCE_DIR}/app/images.def;${PROJECT_SOURCE_DIR}/app/program.manifest")
