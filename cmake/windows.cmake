@@ -2,12 +2,28 @@
 set(OFFICE_WIN32_DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 set(OFFICE_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
+# The operating-system services (texts at the boundary, files and profile items, launches, the
+# skin) stand apart from the windows, so that tests can drive them on their own.
+set(OFFICE_SERVICE_NAMES wide files launch skin)
+set(OFFICE_SERVICE_SOURCES)
+foreach(name ${OFFICE_SERVICE_NAMES})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/platform/win32/${name}.cpp)
+    list(APPEND OFFICE_SERVICE_SOURCES platform/win32/${name}.cpp)
+  endif()
+endforeach()
+add_library(office_services STATIC ${OFFICE_SERVICE_SOURCES})
+target_include_directories(office_services PUBLIC platform platform/win32)
+target_compile_definitions(office_services PUBLIC ${OFFICE_WIN32_DEFINITIONS})
+target_compile_options(office_services PRIVATE ${OFFICE_WARNINGS} ${OFFICE_CHARSET_FLAGS})
+target_link_libraries(office_services PUBLIC office_portable comctl32 gdi32 user32 shell32 ole32)
+
 file(GLOB OFFICE_WIN32_SOURCES CONFIGURE_DEPENDS platform/win32/*.cpp)
+foreach(name ${OFFICE_SERVICE_NAMES})
+  list(FILTER OFFICE_WIN32_SOURCES EXCLUDE REGEX "/platform/win32/${name}\\.cpp$")
+endforeach()
 add_library(office_win32 STATIC ${OFFICE_WIN32_SOURCES})
-target_include_directories(office_win32 PUBLIC platform platform/win32)
-target_compile_definitions(office_win32 PUBLIC ${OFFICE_WIN32_DEFINITIONS})
 target_compile_options(office_win32 PRIVATE ${OFFICE_WARNINGS} ${OFFICE_CHARSET_FLAGS})
-target_link_libraries(office_win32 PUBLIC office_portable comctl32 gdi32 user32 shell32 ole32 msimg32)
+target_link_libraries(office_win32 PUBLIC office_services msimg32)
 
 set(OFFICE_RC_INCLUDES -I${PROJECT_SOURCE_DIR}/app -I${PROJECT_SOURCE_DIR}/app/images)
 add_executable(TolvaneOffice WIN32 app/main.cpp app/resources.rc)
