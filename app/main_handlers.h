@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "runtime.h"
-#include "windows.h"
+#include "app_windows.h"
 
 inline constexpr char kZoneTab[] = "选择夹1";
 inline constexpr char kSearchText[] = "编辑框1";

@@ -2,7 +2,7 @@
 #include "account_file.h"
 #include "account_handlers.h"
 #include "texts.h"
-#include "windows.h"
+#include "app_windows.h"
 
 using namespace account;
 

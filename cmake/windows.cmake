@@ -29,10 +29,14 @@ set(OFFICE_RC_INCLUDES -I${PROJECT_SOURCE_DIR}/app -I${PROJECT_SOURCE_DIR}/app/i
 add_executable(TolvaneOffice WIN32 app/main.cpp app/resources.rc)
 target_compile_options(TolvaneOffice PRIVATE
   $<$<COMPILE_LANGUAGE:CXX>:${OFFICE_WARNINGS} ${OFFICE_CHARSET_FLAGS}>
-  $<$<COMPILE_LANGUAGE:RC>:-c65001 ${OFFICE_RC_INCLUDES}>)
-target_compile_definitions(TolvaneOffice PRIVATE
-  OFFICE_VERSION_COMMAS=${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0
-  OFFICE_VERSION_TEXT="${PROJECT_VERSION}")
+  $<$<COMPILE_LANGUAGE:RC>:${OFFICE_RC_INCLUDES} -I${OFFICE_GENERATED_DIR}>)
+# The resource script is UTF-8; windres passes defines through a shell that eats their quotes,
+# so the version comes in a generated header.
+string(APPEND CMAKE_RC_FLAGS " -c 65001")
+file(CONFIGURE OUTPUT ${OFFICE_GENERATED_DIR}/version.h CONTENT
+"#define OFFICE_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0
+#define OFFICE_VERSION_TEXT \"${PROJECT_VERSION}\"
+")
 target_link_libraries(TolvaneOffice PRIVATE office_app office_win32)
 target_link_options(TolvaneOffice PRIVATE ${OFFICE_STATIC_LINK} -Wl,--gc-sections -s)
 set_source_files_properties(app/resources.rc PROPERTIES OBJECT_DEPENDS

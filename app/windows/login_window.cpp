@@ -1,7 +1,7 @@
 // The sign-in window. Rows are in stacking order (first on top); none of the units overlap.
 #include "account_handlers.h"
 #include "images.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 constexpr uint32_t kBlack = Rgb(0, 0, 0);

@@ -4,7 +4,7 @@
 #include "images.h"
 #include "launch_targets.h"
 #include "main_handlers.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 constexpr uint32_t kBlack = Rgb(0, 0, 0);

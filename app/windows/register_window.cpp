@@ -1,7 +1,7 @@
 // The registration window. Rows are in stacking order (first on top): the title lies over the top
 // strip of 分组框1, the buttons over 分组框2. The six units of 分组框1 are placed relative to it.
 #include "account_handlers.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 constexpr uint32_t kBlack = Rgb(0, 0, 0);

@@ -15,7 +15,7 @@
 
 #include "images.h"
 #include "png_decode.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "fake_runtime.h"
 #include "settings.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 using Lines = std::vector<std::string>;

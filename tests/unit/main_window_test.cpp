@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "images.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 struct Found {

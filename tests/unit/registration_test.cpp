@@ -7,7 +7,7 @@
 
 #include "account_handlers.h"
 #include "fake_runtime.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 using Lines = std::vector<std::string>;

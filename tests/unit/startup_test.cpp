@@ -10,7 +10,7 @@
 #include "account_handlers.h"
 #include "fake_runtime.h"
 #include "images.h"
-#include "windows.h"
+#include "app_windows.h"
 
 namespace {
 using Lines = std::vector<std::string>;

@@ -1,0 +1,74 @@
+// PicBtn: one image in every state, drawn at its natural size from the top-left corner over the
+// window's colour and cut at the unit's edges. The click is raised when the left button, pressed
+// inside the enabled unit, is released inside it. No tab stop, no key clicks it.
+#include <windowsx.h>
+
+#include "ui.h"
+
+namespace {
+bool Inside(HWND hwnd, LPARAM lParam) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  return PtInRect(&client, point) != 0;
+}
+
+LRESULT CALLBACK PicBtnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Unit* unit = UnitOf(hwnd);
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(hwnd, &paint);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      if (unit) PaintPanel(*unit, dc, client);
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+      if (unit) {
+        unit->pressed = true;
+        SetCapture(hwnd);
+      }
+      return 0;
+    case WM_LBUTTONUP: {
+      if (!unit || !unit->pressed) return 0;
+      unit->pressed = false;
+      bool inside = Inside(hwnd, lParam);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      // The handler may close the window: nothing of the unit is touched after it.
+      if (inside && IsWindowEnabled(hwnd)) RaiseClick(*unit);
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (unit) unit->pressed = false;
+      return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+}  // namespace
+
+const wchar_t kPicBtnClass[] = L"OfficePicBtn";
+
+void RegisterPicBtnClass(HINSTANCE instance) {
+  // No CS_DBLCLKS: the second press of a double click is a press like the first, so a double
+  // click raises two clicks.
+  WNDCLASSW picBtnClass{};
+  picBtnClass.lpfnWndProc = PicBtnProc;
+  picBtnClass.hInstance = instance;
+  picBtnClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  picBtnClass.lpszClassName = kPicBtnClass;
+  RegisterClassW(&picBtnClass);
+}
+
+HWND CreatePicBtn(Unit& unit, HWND parent) {
+  HWND hwnd = CreateUnitWindow(unit, parent, kPicBtnClass, 0);
+  COLORREF fill = BackColour(unit.def->backColour, WindowBackColour(*unit.window));
+  unit.backBrush = CreateSolidBrush(fill);
+  unit.picture = ComposePicture(unit.def->image, fill, unit.def->width, unit.def->height);
+  if (unit.picture && unit.def->transparentColour != kNoColour)
+    SetWindowRgn(hwnd, RegionWithout(unit.picture, COLORREF(unit.def->transparentColour)), FALSE);
+  return hwnd;
+}
