@@ -51,6 +51,15 @@ size_t FindChar(std::string_view text, char c) {
   return std::string_view::npos;
 }
 
+// Position of the last character c (a single-byte one that can be a trail byte) in text, or npos.
+size_t FindLastChar(std::string_view text, char c) {
+  size_t last = std::string_view::npos;
+  for (size_t i = 0; i < text.size(); i += CharLength(text, i)) {
+    if (text[i] == c) last = i;
+  }
+  return last;
+}
+
 // One line of the content: [begin, end) is its text without the line end; next is where the
 // following line starts (content.size() after the last one).
 struct Line {
@@ -58,27 +67,28 @@ struct Line {
   bool hasLineEnd = false;
 };
 
+// A line ends in CR LF, LF or a lone CR, as Windows' own profile functions read it.
 Line LineAt(std::string_view content, size_t begin) {
   Line line;
   line.begin = begin;
-  size_t newline = content.find('\n', begin);  // 0x0A is never a trail byte
-  if (newline == std::string_view::npos) {
+  size_t end = content.find_first_of("\r\n", begin);  // neither byte is ever a trail byte
+  if (end == std::string_view::npos) {
     line.end = line.next = content.size();
   } else {
-    line.end = newline;
-    if (line.end > line.begin && content[line.end - 1] == '\r') --line.end;
-    line.next = newline + 1;
+    line.end = end;
+    line.next = end + (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n' ? 2 : 1);
     line.hasLineEnd = true;
   }
   return line;
 }
 
-enum class LineKind { Blank, Header, Item };
+// Ignored: blank, or a '[' line without ']', which is neither a header nor an item.
+enum class LineKind { Ignored, Header, Item };
 
 // What a line is and its name (the section's or the key's, trimmed). Values are only looked at
 // for the one item that matches, which keeps a scan through a large file cheap.
 struct ParsedLine {
-  LineKind kind = LineKind::Blank;
+  LineKind kind = LineKind::Ignored;
   std::string_view name;
   size_t nameEnd = 0;     // offset in the content where an item's key ends (its trailing blanks dropped)
   size_t valueBegin = 0;  // offset in the content just after an item's '=', or npos without one
@@ -93,8 +103,10 @@ ParsedLine Parse(std::string_view content, const Line& line) {
 
   if (text[0] == '[') {
     std::string_view rest = text.substr(1);
+    size_t close = FindLastChar(rest, ']');
+    if (close == std::string_view::npos) return parsed;
     parsed.kind = LineKind::Header;
-    parsed.name = TrimBlanks(rest.substr(0, FindChar(rest, ']')));
+    parsed.name = TrimBlanks(rest.substr(0, close));
     return parsed;
   }
 
@@ -211,7 +223,7 @@ std::string WriteProfileString(std::string_view content, std::string_view sectio
   }
 
   out.append(content);
-  if (!content.empty() && content.back() != '\n') out += "\r\n";
+  if (!content.empty() && content.back() != '\n' && content.back() != '\r') out += "\r\n";
   out.append("[").append(section).append("]\r\n");
   out.append(key).append("=").append(value).append("\r\n");
   return out;

@@ -5,13 +5,15 @@
 // reads its file the same way on every Windows locale. The rules, where a file could be read in
 // more than one way:
 //
-// - Lines end in "\r\n" or "\n"; the last line may lack its line end.
+// - Lines end in "\r\n", "\n" or a lone "\r"; the last line may lack its line end.
 // - Names and values lose the blanks (space, tab) around them. Section and key names match
 //   without regard to the case of ASCII letters; a two-byte GBK character matches only itself
 //   (its trail byte may look like an ASCII letter, ']' or '\\' but is never taken for one).
-// - A line whose first non-blank byte is '[' starts a section. The name runs to the first ']'
-//   (or to the line end when there is none); anything after the ']' is ignored. A section named
-//   by nobody (before the first header, or "[]") is never read or written.
+// - A line whose first non-blank byte is '[' starts a section when it holds a ']': the name runs
+//   to the last ']' of the line, and anything after that ']' is ignored. A '[' line without ']'
+//   is neither a header nor an item: the lines after it stay in the section before it. (Both as
+//   Windows' own profile functions read a file.) A section named by nobody (before the first
+//   header, or "[]") is never read or written.
 // - Any other line that is not blank is an item of the current section: its key runs to the
 //   first '=', its value is the rest of the line. A line without '=' is an item whose whole text
 //   is the key and whose value is empty, so writing that key turns the line into key=value.
