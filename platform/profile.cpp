@@ -67,20 +67,38 @@ struct Line {
   bool hasLineEnd = false;
 };
 
-// A line ends in CR LF, LF or a lone CR, as Windows' own profile functions read it.
-Line LineAt(std::string_view content, size_t begin) {
-  Line line;
-  line.begin = begin;
-  size_t end = content.find_first_of("\r\n", begin);  // neither byte is ever a trail byte
-  if (end == std::string_view::npos) {
-    line.end = line.next = content.size();
-  } else {
-    line.end = end;
-    line.next = end + (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n' ? 2 : 1);
-    line.hasLineEnd = true;
+// A line ends in CR LF, LF or a lone CR, as Windows' own profile functions read it. The lines are
+// found with memchr (neither byte is ever a trail byte); the next LF is remembered, so that many
+// lone CRs before one LF do not send every line searching to that LF again.
+class LineScanner {
+ public:
+  explicit LineScanner(std::string_view content) : content_(content) {}
+
+  Line At(size_t begin) {
+    Line line;
+    line.begin = begin;
+    if (!searched_ || (newline_ != std::string_view::npos && newline_ < begin)) {
+      newline_ = content_.find('\n', begin);
+      searched_ = true;
+    }
+    size_t stop = newline_ == std::string_view::npos ? content_.size() : newline_;
+    size_t cr = content_.substr(begin, stop - begin).find('\r');
+    size_t end = cr == std::string_view::npos ? stop : begin + cr;
+    if (end == content_.size()) {
+      line.end = line.next = content_.size();
+    } else {
+      line.end = end;
+      line.next = end + (content_[end] == '\r' && end + 1 == newline_ ? 2 : 1);
+      line.hasLineEnd = true;
+    }
+    return line;
   }
-  return line;
-}
+
+ private:
+  std::string_view content_;
+  bool searched_ = false;
+  size_t newline_ = std::string_view::npos;  // the next LF at or after the line asked for; npos: none left
+};
 
 // Ignored: blank, or a '[' line without ']', which is neither a header nor an item.
 enum class LineKind { Ignored, Header, Item };
@@ -132,8 +150,9 @@ struct Location {
 
 Location Locate(std::string_view content, std::string_view section, std::string_view key) {
   Location where;
+  LineScanner lines(content);
   for (size_t pos = 0; pos < content.size();) {
-    Line line = LineAt(content, pos);
+    Line line = lines.At(pos);
     pos = line.next;
     ParsedLine parsed = Parse(content, line);
     if (!where.sectionFound) {

@@ -255,10 +255,15 @@ TEST(Profile, LargeAndBinaryContentTakesLinearTime) {
   manyLines += "[A]\r\n";
   while (manyLines.size() < kSize) manyLines += "key=value\r\n";
   std::string oneLine = "[A]\r\nk=" + std::string(kSize, '\xB0');  // one line of B0 B0 characters
+  std::string loneCrs;  // many lines ended by a lone CR, and one LF at the very end
+  loneCrs.reserve(kSize + 64);
+  loneCrs += "[A]\r";
+  while (loneCrs.size() < kSize) loneCrs += "key=value\r";
+  loneCrs += "\n";
 
   // Each operation on its own, so that a quadratic step anywhere shows; even unoptimised and
   // under the sanitizers they take well under half a second here.
-  for (const std::string* content : {&binary, &manyLines, &oneLine}) {
+  for (const std::string* content : {&binary, &manyLines, &oneLine, &loneCrs}) {
     double start = Now();
     EXPECT_EQ(ReadProfileString(*content, "A", "missing"), "");
     EXPECT_LT(Now() - start, 1.0) << "read of " << content->size() << " bytes";
