@@ -94,9 +94,16 @@ void CopyTo(const std::wstring& from, const std::wstring& to) {
 
 Process::~Process() { Kill(); }
 
-bool Process::Start(const std::wstring& program, const std::wstring& dir) {
+bool Process::Start(const std::wstring& program, const std::wstring& dir,
+                    const std::vector<std::pair<std::wstring, std::string>>& files) {
   RemoveTree(dir);
   MakeFolders(dir);
+  for (const auto& [name, bytes] : files) {
+    if (!name.empty() && name.back() == L'\\')
+      MakeFolders(dir + L"\\" + name.substr(0, name.size() - 1));
+    else
+      WriteBytes(dir + L"\\" + name, bytes);
+  }
   std::wstring target = dir + program.substr(program.rfind(L'\\'));
   CopyTo(program, target);
   std::wstring commandLine = L"\"" + target + L"\"";
@@ -361,15 +368,22 @@ void InstallRecorder(const std::wstring& path, const std::wstring& mode) {
 }
 
 namespace {
-void SetDefaultValue(const std::wstring& key, const std::wstring& value) {
-  HKEY handle;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + key).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                      &handle, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                 DWORD((value.size() + 1) * sizeof(wchar_t)));
-  RegCloseKey(handle);
+// Wine 8 reads the shell's classes from HKEY_CLASSES_ROOT (its HKLM\Software\Classes) only and
+// ignores HKCU\Software\Classes; Windows merges both. So every value goes to both places.
+void SetClassValue(const std::wstring& key, const wchar_t* name, const std::wstring& value) {
+  const std::pair<HKEY, std::wstring> roots[] = {{HKEY_CURRENT_USER, L"Software\\Classes\\" + key},
+                                                 {HKEY_CLASSES_ROOT, key}};
+  for (const auto& [root, path] : roots) {
+    HKEY handle;
+    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
+      continue;
+    RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   DWORD((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(handle);
+  }
 }
+
+void SetDefaultValue(const std::wstring& key, const std::wstring& value) { SetClassValue(key, nullptr, value); }
 }  // namespace
 
 void RegisterShellRecorders() {
@@ -378,12 +392,7 @@ void RegisterShellRecorders() {
   const std::wstring command = L"\"" + recorder + L"\" \"%1\"";
   for (const wchar_t* scheme : {L"http", L"https"}) {
     SetDefaultValue(scheme, std::wstring(L"URL:") + scheme);
-    HKEY handle;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, (std::wstring(L"Software\\Classes\\") + scheme).c_str(), 0, nullptr, 0,
-                        KEY_WRITE, nullptr, &handle, nullptr) == ERROR_SUCCESS) {
-      RegSetValueExW(handle, L"URL Protocol", 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t));
-      RegCloseKey(handle);
-    }
+    SetClassValue(scheme, L"URL Protocol", L"");
     SetDefaultValue(std::wstring(scheme) + L"\\shell\\open\\command", command);
   }
   SetDefaultValue(L".docx", L"OfficeE2E.Document");
@@ -391,6 +400,92 @@ void RegisterShellRecorders() {
   SetDefaultValue(L"OfficeE2E.Document\\shell\\open\\command", command);
   SetDefaultValue(L"Folder\\shell\\open\\command", command);
   SetDefaultValue(L"Directory\\shell\\open\\command", command);
+}
+
+namespace {
+struct UnitSearch {
+  HWND top;
+  const wchar_t* className;
+  RECT wanted;
+  HWND found;
+};
+
+BOOL CALLBACK MatchUnit(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<UnitSearch*>(param);
+  if (search->className && ClassOf(child) != search->className) return TRUE;
+  RECT rect;
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, search->top, reinterpret_cast<POINT*>(&rect), 2);
+  if (EqualRect(&rect, &search->wanted)) {
+    search->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+HWND FindUnit(HWND top, const wchar_t* className, int x, int y, int width, int height) {
+  UnitSearch search{top, className, {x, y, x + width, y + height}, nullptr};
+  EnumChildWindows(top, MatchUnit, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitMainWindow(DWORD pid, DWORD timeoutMs) {
+  return WaitTopWindow(pid, L"Tolvane卫监电子办公平台", timeoutMs, L"OfficeWindow");
+}
+
+std::vector<RecorderStart> RecorderStarts() {
+  std::vector<RecorderStart> starts;
+  for (const std::wstring& line : RecorderLines()) {
+    std::vector<std::wstring> fields;
+    size_t from = 0;
+    for (size_t tab; (tab = line.find(L'\t', from)) != std::wstring::npos; from = tab + 1)
+      fields.push_back(line.substr(from, tab - from));
+    fields.push_back(line.substr(from));
+    fields.resize(4);
+    starts.push_back({fields[0], fields[1], fields[2], fields[3]});
+  }
+  return starts;
+}
+
+std::wstring FromGbk(const std::string& gbk) {
+  int size = MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), nullptr, 0);
+  std::wstring out(size, L'\0');
+  MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), out.data(), size);
+  return out;
+}
+
+bool Answers(HWND window, DWORD timeoutMs) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+void PasteText(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  if (memory) {
+    memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+  }
+  CloseClipboard();
+  INPUT inputs[4]{};
+  const WORD keys[] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wVk = keys[i];
+    inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+  }
+  SendInput(4, inputs, sizeof(INPUT));
+  Sleep(100);
 }
 
 }  // namespace e2e

@@ -34,8 +34,10 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
   ~Process();
-  // Copies `program` into a fresh folder `dir` and starts it there.
-  bool Start(const std::wstring& program, const std::wstring& dir);
+  // Copies `program` into a fresh folder `dir` and starts it there. `files` are placed in the
+  // folder first (name relative to it, bytes); a name ending in a backslash makes a folder.
+  bool Start(const std::wstring& program, const std::wstring& dir,
+             const std::vector<std::pair<std::wstring, std::string>>& files = {});
   bool WaitExit(DWORD timeoutMs, DWORD* code = nullptr);
   void Kill();
   DWORD id() const { return info_.dwProcessId; }
@@ -91,5 +93,28 @@ bool WaitRecorderLines(size_t count, DWORD timeoutMs);
 void InstallRecorder(const std::wstring& path, const std::wstring& mode = L"idle");
 // Points the shell's open commands for web addresses, .docx, .xlsx and folders at a recorder.
 void RegisterShellRecorders();
+
+// A unit of a window of the program: the descendant window of `top` of `className` (any class when
+// null) whose rectangle in `top`'s client coordinates is exactly x, y, width, height.
+HWND FindUnit(HWND top, const wchar_t* className, int x, int y, int width, int height);
+// The program's main window, by its caption.
+HWND WaitMainWindow(DWORD pid, DWORD timeoutMs = 20000);
+
+// One start seen by a recorder: its own path, its command line, its show mode ("1" for
+// SW_SHOWNORMAL, "default" when none was given) and its current folder.
+struct RecorderStart {
+  std::wstring program, commandLine, show, folder;
+};
+std::vector<RecorderStart> RecorderStarts();
+// GBK (code page 936) text, as the program holds it, in UTF-16.
+std::wstring FromGbk(const std::string& gbk);
+
+// Whether the window's thread handles a sent message within `timeoutMs`: a thread held inside a
+// click handler does not.
+bool Answers(HWND window, DWORD timeoutMs = 50);
+// The window that has the keyboard focus on `window`'s thread, or null.
+HWND FocusOf(HWND window);
+// Puts `text` on the clipboard and pastes it with Ctrl+V into the focused unit.
+void PasteText(const std::wstring& text);
 
 }  // namespace e2e
