@@ -204,7 +204,7 @@ std::string_view CutToFit(std::string_view value, size_t limit) {
 
 }  // namespace
 
-std::string ReadProfileString(std::string_view content, std::string_view section, std::string_view key,
+std::string ReadProfileItem(std::string_view content, std::string_view section, std::string_view key,
                               size_t bufferSize) {
   section = TrimBlanks(section);
   key = TrimBlanks(key);
@@ -216,7 +216,7 @@ std::string ReadProfileString(std::string_view content, std::string_view section
   return std::string(CutToFit(value, bufferSize - 1));
 }
 
-std::string WriteProfileString(std::string_view content, std::string_view section, std::string_view key,
+std::string WriteProfileItem(std::string_view content, std::string_view section, std::string_view key,
                                std::string_view value) {
   if (TrimBlanks(section).empty() || TrimBlanks(key).empty()) return std::string(content);
   Location where = Locate(content, TrimBlanks(section), TrimBlanks(key));

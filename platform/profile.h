@@ -37,7 +37,7 @@
 // shorter when the cut would leave the lead byte of a GBK character without its trail byte.
 // A missing section or key, and a section or key that is empty once its blanks are gone, read
 // as "".
-std::string ReadProfileString(std::string_view content, std::string_view section, std::string_view key,
+std::string ReadProfileItem(std::string_view content, std::string_view section, std::string_view key,
                               size_t bufferSize = 10240);
 
 // The file's new content after key=value has been written into section. An existing item is
@@ -48,7 +48,7 @@ std::string ReadProfileString(std::string_view content, std::string_view section
 // as key=value with no blanks and end in "\r\n". Section, key and value are written as given,
 // without trimming; they are matched against the file's names as the read matches them. A section
 // or key that is empty once its blanks are gone leaves the content unchanged.
-std::string WriteProfileString(std::string_view content, std::string_view section, std::string_view key,
+std::string WriteProfileItem(std::string_view content, std::string_view section, std::string_view key,
                                std::string_view value);
 
 // Skips leading bytes 0x01..0x20 (control characters and blanks).

@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-// <windows.h> maps WriteProfileString to kernel32's WriteProfileStringW; ours is meant here.
-#undef WriteProfileString
 
 #include "profile.h"
 #include "wide.h"
@@ -164,7 +162,7 @@ std::string ReadConfigItem(std::string_view file, std::string_view section, std:
   if (file.empty() || section.empty() || key.empty()) return {};
   std::string content;
   if (ReadWholeFile(Wide(file), content) != ReadResult::Read) return {};  // unreadable reads as missing
-  return ReadProfileString(content, section, key, kItemBufferSize);
+  return ReadProfileItem(content, section, key, kItemBufferSize);
 }
 
 bool WriteConfigItem(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
@@ -187,7 +185,7 @@ bool WriteConfigItem(std::string_view file, std::string_view section, std::strin
   ReadResult read = ReadWholeFile(path, content);
   if (read == ReadResult::Unreadable) return false;
 
-  std::string updated = WriteProfileString(content, section, key, value);
+  std::string updated = WriteProfileItem(content, section, key, value);
   if (read == ReadResult::Read && updated == content) return true;  // the item already holds the value
   return ReplaceFileContent(path, kept, updated);
 }

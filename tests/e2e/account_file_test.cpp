@@ -9,8 +9,6 @@
 
 #include "e2e.h"
 
-// <windows.h> maps WriteProfileString to kernel32's WriteProfileStringW; ours is meant here.
-#undef WriteProfileString
 #include "profile.h"
 #include "services.h"
 
@@ -210,7 +208,7 @@ TEST_F(AccountFile, LargeBinaryFileIsReadAndWrittenInBoundedTime) {
   EXPECT_TRUE(win32::WriteConfigItem(kPath, "SET", "记住密码", "1"));
   EXPECT_LT(GetTickCount64() - start, 10000u) << "two writes of 30 MB";
 
-  std::string expected = WriteProfileString(WriteProfileString(content, "USERNAME", "账号", "小"), "SET", "记住密码", "1");
+  std::string expected = WriteProfileItem(WriteProfileItem(content, "USERNAME", "账号", "小"), "SET", "记住密码", "1");
   std::string written = Bytes(kFile);
   EXPECT_EQ(written.size(), expected.size());
   EXPECT_TRUE(written == expected) << "every byte outside the two items kept";

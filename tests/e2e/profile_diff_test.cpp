@@ -12,8 +12,6 @@
 
 #include "e2e.h"
 
-// <windows.h> maps WriteProfileString to kernel32's WriteProfileStringW; ours is meant here.
-#undef WriteProfileString
 #include "profile.h"
 #include "services.h"
 
@@ -174,7 +172,7 @@ TEST_F(ProfileDiff, ReadsAgreeWithKernel32) {
   };
   for (const auto& c : cases) {
     std::wstring path = FreshFile(c.content);
-    std::string ours = ReadProfileString(c.content, c.section, c.key, kBuffer);
+    std::string ours = ReadProfileItem(c.content, c.section, c.key, kBuffer);
     std::string kernel = KernelRead(path, c.section, c.key);
     if (!c.kernel32) {
       EXPECT_TRUE(ours == kernel) << c.what << "\n  ours:     " << Show(ours) << "\n  kernel32: " << Show(kernel);
@@ -227,7 +225,7 @@ TEST_F(ProfileDiff, WritesAgreeWithKernel32) {
       {"value of 10241 bytes", "[A]\r\nk=1\r\n", "A", "k", Value(10241)},
   };
   for (const auto& c : cases) {
-    std::string ours = WriteProfileString(c.content, c.section, c.key, c.value);
+    std::string ours = WriteProfileItem(c.content, c.section, c.key, c.value);
     std::string kernel = KernelWrite(c.content, c.section, c.key, c.value);
     if (!c.kernel32) {
       EXPECT_TRUE(ours == kernel) << c.what << "\n  ours:     " << Show(ours) << "\n  kernel32: " << Show(kernel);
@@ -238,8 +236,8 @@ TEST_F(ProfileDiff, WritesAgreeWithKernel32) {
 
     // Whoever wrote the file, both sides read the item back alike.
     std::wstring ourFile = FreshFile(ours), kernelFile = FreshFile(kernel);
-    std::string expected = ReadProfileString(ours, c.section, c.key, kBuffer);
-    EXPECT_TRUE(ReadProfileString(kernel, c.section, c.key, kBuffer) == expected) << c.what << ": ours of kernel32's file";
+    std::string expected = ReadProfileItem(ours, c.section, c.key, kBuffer);
+    EXPECT_TRUE(ReadProfileItem(kernel, c.section, c.key, kBuffer) == expected) << c.what << ": ours of kernel32's file";
     EXPECT_TRUE(KernelRead(ourFile, c.section, c.key) == expected) << c.what << ": kernel32's of our file";
     EXPECT_TRUE(KernelRead(kernelFile, c.section, c.key) == expected) << c.what << ": kernel32's of its file";
 
@@ -266,7 +264,7 @@ TEST_F(ProfileDiff, WritesWithoutASectionOrKeyAreRefused) {
       {"empty key", "A", "", "[A]\r\nk=1\r\n=v\r\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(WriteProfileString(content, c.section, c.key, "v") == content) << c.what;
+    EXPECT_TRUE(WriteProfileItem(content, c.section, c.key, "v") == content) << c.what;
     std::string kernel = KernelWrite(content, c.section, c.key, "v");
     EXPECT_TRUE(kernel == c.kernel32) << c.what << "\n  kernel32: " << Show(kernel);
     std::wstring commandFile = FreshFile(content);

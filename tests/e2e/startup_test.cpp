@@ -102,6 +102,7 @@ TEST(StartUp, OnlyTheMainWindowComesUpCentredAndTheAccountFileIsWritten) {
   EXPECT_FALSE(style & WS_THICKFRAME);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_EQ(GetWindow(main, GW_OWNER), nullptr) << "a window of its own in the taskbar";
+  EXPECT_TRUE(e2e::FindUnit(main, L"Edit", 328, 112, 640, 40));
 
   // The sign-in window is gone before anything can reach it; the main window stays alone.
   EXPECT_TRUE(e2e::WaitUntil([&] { return VisibleProgramWindows(process.id()).size() == 1; }, 3000));

@@ -116,7 +116,7 @@ TEST(Profile, ReadFindsItemsByTheFileRules) {
       {"NUL in a key line", "[A]\r\nk\0=v\r\nk=w\r\n"s, "A", "k", "w"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadProfileString(c.content, c.section, c.key), c.expected) << c.what;
+    EXPECT_EQ(ReadProfileItem(c.content, c.section, c.key), c.expected) << c.what;
   }
 }
 
@@ -145,7 +145,7 @@ TEST(Profile, ReadCutsValuesToTheBuffer) {
   };
   for (const auto& c : cases) {
     std::string content = "[A]\r\nk=" + c.value + "\r\n";
-    std::string got = ReadProfileString(content, "A", "k", c.bufferSize);
+    std::string got = ReadProfileItem(content, "A", "k", c.bufferSize);
     EXPECT_EQ(got.size(), c.expected.size()) << c.what;
     EXPECT_TRUE(got == c.expected) << c.what;
   }
@@ -199,26 +199,26 @@ TEST(Profile, WriteChangesOnlyWhatItMust) {
       {"NUL bytes elsewhere kept", "[A]\r\nx=\0\r\nk=1\r\n\0"s, "A", "k", "2", "[A]\r\nx=\0\r\nk=2\r\n\0"s},
   };
   for (const auto& c : cases) {
-    std::string got = WriteProfileString(c.content, c.section, c.key, c.value);
+    std::string got = WriteProfileItem(c.content, c.section, c.key, c.value);
     EXPECT_TRUE(got == c.expected) << c.what << "\n  got:      " << Show(got) << "\n  expected: " << Show(c.expected);
   }
 }
 
 TEST(Profile, WritesBuildTheDefaultFileAndReadBack) {
   const std::string defaults = DefaultAccountFileContent();
-  std::string file = WriteProfileString("", "USERNAME", "账号", "123");
-  file = WriteProfileString(file, "PASSWORD", "密码", ReadProfileString(defaults, "PASSWORD", "密码"));
-  file = WriteProfileString(file, "SET", "记住密码", "1");
+  std::string file = WriteProfileItem("", "USERNAME", "账号", "123");
+  file = WriteProfileItem(file, "PASSWORD", "密码", ReadProfileItem(defaults, "PASSWORD", "密码"));
+  file = WriteProfileItem(file, "SET", "记住密码", "1");
   EXPECT_EQ(file, defaults);
 
   // Sign-in and registration as the program does them, over the default file.
-  file = WriteProfileString(file, "SET", "记住密码", "0");
-  file = WriteProfileString(file, "USERNAME", "账号", "王五");
-  file = WriteProfileString(file, "PASSWORD", "密码", "p@ss w0rd");
+  file = WriteProfileItem(file, "SET", "记住密码", "0");
+  file = WriteProfileItem(file, "USERNAME", "账号", "王五");
+  file = WriteProfileItem(file, "PASSWORD", "密码", "p@ss w0rd");
   EXPECT_EQ(file.size(), defaults.size() + 1 + 6);
-  EXPECT_EQ(ReadProfileString(file, "username", "账号"), "王五");
-  EXPECT_EQ(ReadProfileString(file, "PASSWORD", "密码"), "p@ss w0rd");
-  EXPECT_EQ(ReadProfileString(file, "SET", "记住密码"), "0");
+  EXPECT_EQ(ReadProfileItem(file, "username", "账号"), "王五");
+  EXPECT_EQ(ReadProfileItem(file, "PASSWORD", "密码"), "p@ss w0rd");
+  EXPECT_EQ(ReadProfileItem(file, "SET", "记住密码"), "0");
 }
 
 TEST(Profile, WhatIsWrittenReadsBackFromAnyContent) {
@@ -235,10 +235,10 @@ TEST(Profile, WhatIsWrittenReadsBackFromAnyContent) {
     std::string section = sections[(next() >> 8) % 4];
     std::string key = keys[(next() >> 8) % 4];
     std::string value = "v" + std::to_string(round);
-    std::string written = WriteProfileString(content, section, key, value);
-    ASSERT_EQ(ReadProfileString(written, section, key), value) << Show(content) << " [" << section << "] " << key;
+    std::string written = WriteProfileItem(content, section, key, value);
+    ASSERT_EQ(ReadProfileItem(written, section, key), value) << Show(content) << " [" << section << "] " << key;
     // Writing the same item again changes nothing.
-    ASSERT_EQ(WriteProfileString(written, section, key, value), written) << Show(content);
+    ASSERT_EQ(WriteProfileItem(written, section, key, value), written) << Show(content);
   }
 }
 
@@ -265,16 +265,16 @@ TEST(Profile, LargeAndBinaryContentTakesLinearTime) {
   // under the sanitizers they take well under half a second here.
   for (const std::string* content : {&binary, &manyLines, &oneLine, &loneCrs}) {
     double start = Now();
-    EXPECT_EQ(ReadProfileString(*content, "A", "missing"), "");
+    EXPECT_EQ(ReadProfileItem(*content, "A", "missing"), "");
     EXPECT_LT(Now() - start, 1.0) << "read of " << content->size() << " bytes";
     start = Now();
-    std::string written = WriteProfileString(*content, "A", "missing", "1");
+    std::string written = WriteProfileItem(*content, "A", "missing", "1");
     EXPECT_LT(Now() - start, 1.0) << "write into " << content->size() << " bytes";
     start = Now();
-    EXPECT_EQ(ReadProfileString(written, "A", "missing"), "1");
+    EXPECT_EQ(ReadProfileItem(written, "A", "missing"), "1");
     EXPECT_LT(Now() - start, 1.0) << "read of " << written.size() << " bytes";
   }
-  EXPECT_EQ(ReadProfileString(oneLine, "A", "k").size(), 10238u);
+  EXPECT_EQ(ReadProfileItem(oneLine, "A", "k").size(), 10238u);
 }
 
 TEST(Profile, SkipLeadingBlanksSkipsControlBytesAndBlanks) {
