@@ -199,6 +199,8 @@ bool PreTranslate(MSG& message) {
 
 void SetWindowDefinitions(std::span<const WindowDef* const> windows) { definitions = windows; }
 
+bool IsDefined(std::string_view name) { return Definition(name) != nullptr; }
+
 void CreateRuntimeOwner() {
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = WindowProc;

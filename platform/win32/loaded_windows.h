@@ -9,6 +9,7 @@
 
 void SetWindowDefinitions(std::span<const WindowDef* const> windows);
 void CreateRuntimeOwner();
+bool IsDefined(std::string_view name);
 // Gives false when the window could not be created.
 bool LoadWindowByName(std::string_view name, bool modal);
 void RequestClose(std::string_view name);

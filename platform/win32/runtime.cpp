@@ -109,7 +109,8 @@ int RunApplication(std::span<const WindowDef* const> windows, const char* startW
   RegisterUnitClasses(instance);
   CreateRuntimeOwner();
   SetWindowDefinitions(windows);
-  if (!LoadWindowByName(startWindow, false)) FatalError(L"载入启动窗口失败");
+  if (!startWindow || !IsDefined(startWindow) || !LoadWindowByName(startWindow, false))
+    FatalError(L"载入启动窗口失败");
   if (AnyWindowLoaded()) RunMainLoop();
   OleUninitialize();
   return 0;
