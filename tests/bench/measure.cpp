@@ -123,10 +123,22 @@ Result RunOnce(const std::wstring& program, const std::wstring& dir, const std::
     result.reason = "CreateProcessW failed";
     return result;
   }
-  // Idle first (it blocks until the process waits for input), then the window; whichever comes
-  // later ends the start-up.
-  DWORD idle = WaitForInputIdle(info.hProcess, kStartTimeoutMs);
-  double tIdle = Now();
+  // WaitForInputIdle blocks, so it waits on a thread of its own while this one watches for the
+  // window; the later of the two ends the start-up.
+  struct IdleWait {
+    HANDLE process;
+    DWORD result = WAIT_FAILED;
+    double at = 0;
+  } idleWait{info.hProcess};
+  HANDLE waiter = CreateThread(
+      nullptr, 0,
+      [](void* data) -> DWORD {
+        auto* wait = static_cast<IdleWait*>(data);
+        wait->result = WaitForInputIdle(wait->process, kStartTimeoutMs);
+        wait->at = Now();
+        return 0;
+      },
+      &idleWait, 0, nullptr);
   double tWindow = 0;
   while (Now() - t0 < kStartTimeoutMs) {
     if (!Windows(info.dwProcessId, &caption).empty()) {
@@ -135,6 +147,10 @@ Result RunOnce(const std::wstring& program, const std::wstring& dir, const std::
     }
     if (WaitForSingleObject(info.hProcess, 1) == WAIT_OBJECT_0) break;
   }
+  WaitForSingleObject(waiter, INFINITE);
+  CloseHandle(waiter);
+  DWORD idle = idleWait.result;
+  double tIdle = idleWait.at;
   if (idle != 0) {
     result.reason = "WaitForInputIdle did not return 0";
   } else if (tWindow == 0) {
