@@ -19,6 +19,7 @@ std::vector<std::unique_ptr<Window>> loaded;
 std::vector<std::unique_ptr<Window>> closed;
 HWND owner = nullptr;  // hidden owner of windows loaded modal: they get no taskbar button
 int loading = 0;       // loads under way: the last window closing then does not quit
+int boxesOpen = 0;     // message boxes open: the quit waits until the last is dismissed
 
 Window* WindowOf(HWND hwnd) {
   for (auto& window : loaded)
@@ -61,7 +62,7 @@ void CloseNow(Window& window) {
   loaded.erase(at);
   DestroyWindow(gone->hwnd);
   closed.push_back(std::move(gone));
-  if (loaded.empty() && loading == 0) PostQuitMessage(0);
+  if (loaded.empty() && loading == 0 && boxesOpen == 0) PostQuitMessage(0);
 }
 
 void FocusFirstStop(Window& window) {
@@ -321,6 +322,12 @@ void WriteProperty(std::string_view windowName, std::string_view unitName, Prope
 }
 
 bool AnyWindowLoaded() { return !loaded.empty(); }
+
+void EnterMessageBox() { ++boxesOpen; }
+
+void LeaveMessageBox() {
+  if (--boxesOpen == 0 && loaded.empty() && loading == 0) PostQuitMessage(0);
+}
 
 void RunMainLoop() {
   MSG message;

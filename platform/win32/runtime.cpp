@@ -45,7 +45,9 @@ class Win32Runtime final : public Runtime {
 int32_t Win32Runtime::InfoBox(std::string_view text, int32_t flags, const char* caption) {
   UINT style = UINT(flags);
   if (!(style & MB_SYSTEMMODAL)) style |= MB_TASKMODAL;
+  EnterMessageBox();
   int button = MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption ? caption : "信息：").c_str(), style);
+  LeaveMessageBox();
   switch (button) {
     case IDCANCEL: return 1;
     case IDABORT: return 2;
