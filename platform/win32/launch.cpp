@@ -1,0 +1,59 @@
+// Launches: a program started directly, a document or folder opened by the shell, a web page
+// opened in the default browser. None of them reports a failure to the user; the handlers ignore
+// what comes back.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "services.h"
+#include "wide.h"
+
+namespace win32 {
+
+namespace {
+
+// The program only ever asks for operation 4, the verb "open". Any other number gets the shell's
+// default verb (a null verb), which for documents, folders and programs opens them as well, so an
+// unexpected number still does the least surprising thing.
+constexpr int kOpen = 4;
+
+const wchar_t* ShellVerb(int operation) { return operation == kOpen ? L"open" : nullptr; }
+
+// How long a started program gets to become ready for input before the click handler goes on.
+constexpr DWORD kReadyForInputMs = 1000;
+
+}  // namespace
+
+bool RunProgram(std::string_view commandLine, bool wait) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  // CreateProcessW may write into the command line, so it gets a copy of its own. The text goes
+  // through as it is: Windows itself finds the program in an unquoted path with blanks and adds
+  // ".exe" to a name without an extension.
+  std::wstring line = Wide(commandLine);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  if (wait)
+    WaitForSingleObject(process.hProcess, INFINITE);
+  else
+    WaitForInputIdle(process.hProcess, kReadyForInputMs);  // how the wait ends does not matter
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+void ShellExecuteFile(int operation, std::string_view file) {
+  std::wstring path = Wide(file);
+  ShellExecuteW(nullptr, ShellVerb(operation), path.c_str(), nullptr, L"", SW_SHOWNORMAL);
+}
+
+void OpenWebPage(std::string_view address) {
+  std::wstring wide = Wide(address);
+  ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace win32
