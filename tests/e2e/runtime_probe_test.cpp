@@ -106,7 +106,8 @@ TEST_F(RuntimeProbe, ModalLoadTakesTheOtherWindowsInputAndGivesTheirEnabledState
   ASSERT_TRUE(WaitEvents(5));
   EXPECT_EQ(Events().back(), "created B") << "the modal load has not returned";
   EXPECT_NE(GetWindow(b, GW_OWNER), nullptr) << "loaded modal: no taskbar button of its own";
-  EXPECT_FALSE(IsWindowEnabled(a_));
+  // The other windows are disabled once B has been shown: give the load that moment.
+  EXPECT_TRUE(e2e::WaitUntil([&] { return !IsWindowEnabled(a_); }, 5000));
   EXPECT_FALSE(IsWindowEnabled(c));
   EXPECT_TRUE(IsWindowEnabled(b));
   Click(a_, kPing);

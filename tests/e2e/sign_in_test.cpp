@@ -306,7 +306,8 @@ TEST_F(SignIn, TabOrderFollowsTheDefinitionBothWaysAndWraps) {
   const Place order[] = {kLoginAccount, kLoginRegister, kLoginRecover, kLoginRemember,
                          kLoginSignIn,  kLoginCancel,   kLoginPassword};
   const int count = int(std::size(order));
-  ASSERT_EQ(FocusOf(login_), Unit(kLoginAccount)) << "the focus when the window opens";
+  ASSERT_TRUE(e2e::WaitUntil([&] { return FocusOf(login_) == Unit(kLoginAccount); }, 5000))
+      << "the focus when the window opens";
   for (int step = 1; step <= count; ++step) {
     e2e::Key(VK_TAB);
     EXPECT_EQ(FocusOf(login_), Unit(order[step % count])) << "Tab, step " << step;
@@ -364,7 +365,8 @@ TEST_F(SignIn, RegistrationOpensModalWithFocusInTheAccountBoxAndTabsThroughItsSt
   HWND reg = OpenRegistration();
   ASSERT_TRUE(reg) << "the registration window";
   EXPECT_FALSE(IsWindowVisible(login_)) << "the sign-in window hides";
-  EXPECT_FALSE(IsWindowEnabled(login_));
+  // The other windows are disabled once the window has been shown: give the load that moment.
+  EXPECT_TRUE(e2e::WaitUntil([&] { return !IsWindowEnabled(login_); }, 5000));
   EXPECT_NE(GetWindow(reg, GW_OWNER), nullptr) << "no taskbar button of its own";
   RECT rect;
   GetWindowRect(reg, &rect);
@@ -374,7 +376,8 @@ TEST_F(SignIn, RegistrationOpensModalWithFocusInTheAccountBoxAndTabsThroughItsSt
   const Place order[] = {kRegAccount, kRegPassword, kRegConfirm, kRegRegister, kRegExit};
   const int count = int(std::size(order));
   for (const Place& place : order) ASSERT_TRUE(UnitAt(reg, place)) << "a unit at " << place.x << "," << place.y;
-  ASSERT_EQ(FocusOf(reg), UnitAt(reg, kRegAccount)) << "the focus when the window opens";
+  ASSERT_TRUE(e2e::WaitUntil([&] { return FocusOf(reg) == UnitAt(reg, kRegAccount); }, 5000))
+      << "the focus when the window opens";
   for (int step = 1; step <= count; ++step) {
     e2e::Key(VK_TAB);
     EXPECT_EQ(FocusOf(reg), UnitAt(reg, order[step % count])) << "Tab, step " << step;
