@@ -23,6 +23,9 @@ const wchar_t* ShellVerb(int operation) { return operation == kOpen ? L"open" : 
 // How long a started program gets to become ready for input before the click handler goes on.
 constexpr DWORD kReadyForInputMs = 1000;
 
+// INTERNET_MAX_URL_LENGTH: scheme, "://" and a path of 2048 characters.
+constexpr size_t kLongestAddress = 2083;
+
 }  // namespace
 
 bool RunProgram(std::string_view commandLine, bool wait) {
@@ -53,6 +56,10 @@ void ShellExecuteFile(int operation, std::string_view file) {
 
 void OpenWebPage(std::string_view address) {
   std::wstring wide = Wide(address);
+  // No browser takes an address beyond the URL limit of Windows' shell and internet functions;
+  // handed over anyway, some shells fail badly on it (Wine's ends the calling thread). Such an
+  // address opens nothing, like any address the shell cannot open.
+  if (wide.size() > kLongestAddress) return;
   ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

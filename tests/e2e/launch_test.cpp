@@ -86,8 +86,6 @@ long OpenProcessAndThreadHandles() {
   return count - 2;  // the two handles opened for the type numbers
 }
 
-bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
-
 // Milliseconds taken by `call`.
 template <typename Call>
 ULONGLONG Timed(Call call) {
@@ -159,7 +157,7 @@ TEST_F(Launch, WebAddressReachesTheBrowserUnchanged) {
   }
 }
 
-TEST_F(Launch, VeryLongWebAddressNeitherHangsNorStopsTheShell) {
+TEST_F(Launch, AnAddressBeyondTheUrlLimitOpensNothingAndComesBack) {
   std::string address = "https://www.baidu.com/s?wd=";
   address.resize(100000, 'a');
   // On a thread of its own, so that a hang fails this test instead of stalling the whole run, and
@@ -189,11 +187,8 @@ TEST_F(Launch, VeryLongWebAddressNeitherHangsNorStopsTheShell) {
   std::printf("[ info ] 100000-character address: %s after %llu ms, recorder %s\n",
               call.returned ? "returned" : "calling thread ended inside ShellExecuteW", took,
               started ? "started" : "not started");
-  // Wine 8's shell32 ends the calling thread instead of failing the call for addresses of a
-  // thousand characters and more; Windows returns an error.
-  if (!UnderWine()) {
-    EXPECT_TRUE(call.returned);
-  }
+  // An address beyond the URL limit is not handed to the shell at all: the call comes back.
+  EXPECT_TRUE(call.returned);
   EXPECT_FALSE(started);
 
   // The next open works as before.
