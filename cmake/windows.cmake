@@ -41,3 +41,9 @@ target_link_libraries(TolvaneOffice PRIVATE office_app office_win32)
 target_link_options(TolvaneOffice PRIVATE ${OFFICE_STATIC_LINK} -Wl,--gc-sections -s)
 set_source_files_properties(app/resources.rc PROPERTIES OBJECT_DEPENDS
   "${PROJECT_SOURCE_DIR}/app/images.def;${PROJECT_SOURCE_DIR}/app/program.manifest")
+
+if(OFFICE_TESTS)
+  enable_testing()
+  add_test(NAME program_imports_only_system_dlls
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/check-imports ${CMAKE_OBJDUMP} $<TARGET_FILE:TolvaneOffice>)
+endif()
