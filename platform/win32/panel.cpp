@@ -1,5 +1,7 @@
 // The container window class shared by picture boxes, the strip-less tab and group boxes: it
 // paints the container and passes its units' notifications on like the window itself does.
+#include <algorithm>
+
 #include "ui.h"
 
 namespace {
@@ -44,9 +46,11 @@ void RegisterPanelClass(HINSTANCE instance) {
 void PaintPanel(Unit& unit, HDC dc, const RECT& client) {
   if (unit.backBrush) FillRect(dc, &client, unit.backBrush);
   if (unit.picture) {
+    SIZE size = PictureSize(unit.picture);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, unit.picture);
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, std::min<int>(client.right, size.cx), std::min<int>(client.bottom, size.cy), memory, 0, 0,
+           SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);
   }

@@ -6,6 +6,6 @@ HWND CreatePicBox(Unit& unit, HWND parent) {
   HWND hwnd = CreateUnitWindow(unit, parent, kPanelClass, WS_CLIPCHILDREN);
   COLORREF fill = BackColour(unit.def->backColour, GetSysColor(COLOR_BTNFACE));
   unit.backBrush = CreateSolidBrush(fill);
-  unit.picture = ComposePicture(unit.def->image, fill, unit.def->width, unit.def->height);
+  unit.picture = PictureFor(unit.def->image, fill);
   return hwnd;
 }

@@ -67,8 +67,11 @@ HWND CreatePicBtn(Unit& unit, HWND parent) {
   HWND hwnd = CreateUnitWindow(unit, parent, kPicBtnClass, 0);
   COLORREF fill = BackColour(unit.def->backColour, WindowBackColour(*unit.window));
   unit.backBrush = CreateSolidBrush(fill);
-  unit.picture = ComposePicture(unit.def->image, fill, unit.def->width, unit.def->height);
+  unit.picture = PictureFor(unit.def->image, fill);
   if (unit.picture && unit.def->transparentColour != kNoColour)
-    SetWindowRgn(hwnd, RegionWithout(unit.picture, COLORREF(unit.def->transparentColour)), FALSE);
+    SetWindowRgn(hwnd,
+                 RegionWithout(unit.picture, fill, COLORREF(unit.def->transparentColour), unit.def->width,
+                               unit.def->height),
+                 FALSE);
   return hwnd;
 }

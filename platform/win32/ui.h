@@ -18,7 +18,7 @@ struct Unit {
   HWND hwnd = nullptr;
   HFONT font = nullptr;        // from the font cache; nullptr for the default GUI font
   HBRUSH backBrush = nullptr;  // owned
-  HBITMAP picture = nullptr;   // PicBtn image or PicBox background, composed at unit size; owned
+  HBITMAP picture = nullptr;   // PicBtn image or PicBox background on the unit's colour; shared
   int currentPage = 0;         // Tab
   bool pressed = false;        // PicBtn: left button went down inside
   ~Unit();
@@ -63,8 +63,10 @@ void RegisterUnitClasses(HINSTANCE instance);
 
 // Fonts and images.
 HFONT FontFor(const FontDef& font);
-HBITMAP ComposePicture(uint16_t image, COLORREF fill, int width, int height);
-HRGN RegionWithout(HBITMAP picture, COLORREF cut);
+HBITMAP PictureFor(uint16_t image, COLORREF fill);
+SIZE PictureSize(HBITMAP picture);
+// The unit's shape without the pixels of colour `cut`, the picture drawn on `fill`.
+HRGN RegionWithout(HBITMAP picture, COLORREF fill, COLORREF cut, int width, int height);
 
 // One creation function per unit kind; each creates the unit's window under `parent`.
 HWND CreateEditBox(Unit& unit, HWND parent);

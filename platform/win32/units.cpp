@@ -13,7 +13,6 @@ constexpr wchar_t kUnitProperty[] = L"OfficeUnit";
 
 Unit::~Unit() {
   if (backBrush) DeleteObject(backBrush);
-  if (picture) DeleteObject(picture);
 }
 
 Window::~Window() {
