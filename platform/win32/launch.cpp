@@ -2,7 +2,6 @@
 // opened in the default browser. None of them reports a failure to the user; the handlers ignore
 // what comes back.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 
@@ -26,7 +25,39 @@ constexpr DWORD kReadyForInputMs = 1000;
 // INTERNET_MAX_URL_LENGTH: scheme, "://" and a path of 2048 characters.
 constexpr size_t kLongestAddress = 2083;
 
+// A function of a library loaded at run time.
+template <typename Function>
+Function Lookup(HMODULE module, const char* name) {
+  FARPROC found = module ? GetProcAddress(module, name) : nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+// The shell and OLE, which it needs, are loaded at the first open rather than at start: they
+// are large, and starting the program should not wait for them.
+using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+bool oleStarted = false;
+
+ShellExecuteFunction Shell() {
+  static ShellExecuteFunction shellExecute = [] {
+    if (auto initialize = Lookup<HRESULT(WINAPI*)(LPVOID)>(LoadLibraryW(L"ole32.dll"), "OleInitialize"))
+      oleStarted = SUCCEEDED(initialize(nullptr));
+    return Lookup<ShellExecuteFunction>(LoadLibraryW(L"shell32.dll"), "ShellExecuteW");
+  }();
+  return shellExecute;
+}
+
+void ShellOpen(const wchar_t* verb, const std::wstring& target, const wchar_t* directory) {
+  if (ShellExecuteFunction shellExecute = Shell())
+    shellExecute(nullptr, verb, target.c_str(), nullptr, directory, SW_SHOWNORMAL);
+}
+
 }  // namespace
+
+void EndLaunches() {
+  if (!oleStarted) return;
+  if (auto uninitialize = Lookup<void(WINAPI*)()>(GetModuleHandleW(L"ole32.dll"), "OleUninitialize")) uninitialize();
+  oleStarted = false;
+}
 
 bool RunProgram(std::string_view commandLine, bool wait) {
   STARTUPINFOW startup{};
@@ -50,8 +81,7 @@ bool RunProgram(std::string_view commandLine, bool wait) {
 }
 
 void ShellExecuteFile(int operation, std::string_view file) {
-  std::wstring path = Wide(file);
-  ShellExecuteW(nullptr, ShellVerb(operation), path.c_str(), nullptr, L"", SW_SHOWNORMAL);
+  ShellOpen(ShellVerb(operation), Wide(file), L"");
 }
 
 void OpenWebPage(std::string_view address) {
@@ -60,7 +90,7 @@ void OpenWebPage(std::string_view address) {
   // handed over anyway, some shells fail badly on it (Wine's ends the calling thread). Such an
   // address opens nothing, like any address the shell cannot open.
   if (wide.size() > kLongestAddress) return;
-  ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellOpen(L"open", wide, nullptr);
 }
 
 }  // namespace win32

@@ -1,7 +1,6 @@
 // The runtime's commands on Win32, and the program's start and end.
 #include <windows.h>
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <new>
 
@@ -105,7 +104,6 @@ int RunApplication(std::span<const WindowDef* const> windows, const char* startW
   instance = GetModuleHandleW(nullptr);
   std::set_new_handler([] { FatalError(L"内存不足"); });
   SetProgramDirectoryCurrent();
-  OleInitialize(nullptr);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   RegisterUnitClasses(instance);
@@ -114,6 +112,6 @@ int RunApplication(std::span<const WindowDef* const> windows, const char* startW
   if (!startWindow || !IsDefined(startWindow) || !LoadWindowByName(startWindow, false))
     FatalError(L"载入启动窗口失败");
   if (AnyWindowLoaded()) RunMainLoop();
-  OleUninitialize();
+  win32::EndLaunches();
   return 0;
 }

@@ -19,6 +19,8 @@ bool WriteConfigItem(std::string_view file, std::string_view section, std::strin
 bool RunProgram(std::string_view commandLine, bool wait);
 void ShellExecuteFile(int operation, std::string_view file);
 void OpenWebPage(std::string_view address);
+// Releases what the launches took up (OLE, once the shell has been used); at the program's end.
+void EndLaunches();
 
 // The skin: schemes 1 to 3 switch it on for every window of the thread, those open now and
 // those opened later; any other scheme switches it off.
