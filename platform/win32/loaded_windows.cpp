@@ -41,7 +41,10 @@ Window& MustBeLoaded(std::string_view name) {
 
 Unit& MustExist(Window& window, std::string_view name) {
   for (auto& unit : window.units)
-    if (name == unit->def->name) return *unit;
+    if (name == unit->def->name) {
+      RealiseUnit(*unit);
+      return *unit;
+    }
   FatalError(L"单元不存在：" + Wide(window.def->name) + L"." + Wide(name));
 }
 
@@ -123,7 +126,15 @@ HWND CreateUnitOfKind(Unit& unit, HWND parent) {
   return nullptr;
 }
 
-// Creates the window and its units, all units as their definitions say, the window hidden.
+// Whether the unit lies on a page of a tab that is not the current one.
+bool OnHiddenPage(const Unit& unit) {
+  for (const Unit* at = &unit; at->parent; at = at->parent)
+    if (at->parent->def->kind == UnitKind::Tab && at->def->page != at->parent->currentPage) return true;
+  return false;
+}
+
+// Creates the window and its units, as their definitions say, the window hidden; units on pages
+// not shown wait until they are needed.
 Window* Build(const WindowDef& def, bool modal) {
   auto window = std::make_unique<Window>();
   window->def = &def;
@@ -153,17 +164,10 @@ Window* Build(const WindowDef& def, bool modal) {
       unit->parent = raw->Find(unitDef.parent);
       if (!unit->parent) FatalError(L"单元的容器不存在：" + Wide(unitDef.name));
     }
-    Unit* made = unit.get();
     raw->units.push_back(std::move(unit));
-    HWND unitHwnd = CreateUnitOfKind(*made, made->parent ? made->parent->hwnd : hwnd);
-    // Rows are in stacking order, the first on top.
-    SetWindowPos(unitHwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  for (auto& unit : raw->units) {
-    const Unit* parent = unit->parent;
-    bool shown = !(parent && parent->def->kind == UnitKind::Tab && unit->def->page != parent->currentPage);
-    if (shown) ShowWindow(unit->hwnd, SW_SHOWNA);
-  }
+  for (auto& unit : raw->units)
+    if (!OnHiddenPage(*unit)) RealiseUnit(*unit);
   return raw;
 }
 
@@ -181,6 +185,23 @@ void RunModalLoop(Window& window) {
   }
 }
 }  // namespace
+
+void RealiseUnit(Unit& unit) {
+  if (unit.hwnd) return;
+  if (unit.parent) RealiseUnit(*unit.parent);
+  HWND hwnd = CreateUnitOfKind(unit, unit.parent ? unit.parent->hwnd : unit.window->hwnd);
+  // Rows are in stacking order, the first on top: each unit goes below those made before it.
+  SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const Unit* parent = unit.parent;
+  if (!(parent && parent->def->kind == UnitKind::Tab && unit.def->page != parent->currentPage))
+    ShowWindow(hwnd, SW_SHOWNA);
+}
+
+bool OnTabPage(const Unit& unit, const Unit& tab, int page) {
+  for (const Unit* at = &unit; at->parent; at = at->parent)
+    if (at->parent == &tab) return at->def->page == page;
+  return false;
+}
 
 bool PreTranslate(MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_CHAR) return false;

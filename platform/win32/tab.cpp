@@ -15,11 +15,14 @@ void SetTabPage(Unit& tab, int page) {
   if (page > last) page = last;
   if (page < 0) page = 0;
   if (page == tab.currentPage) return;
-  tab.currentPage = page;
   for (auto& unit : tab.window->units) {
     if (unit->parent != &tab) continue;
-    if (unit->def->page != page) ShowWindow(unit->hwnd, SW_HIDE);
+    if (unit->def->page != page && unit->hwnd) ShowWindow(unit->hwnd, SW_HIDE);
   }
+  // A page shown for the first time gets its units now, in their order, while it is still hidden.
+  for (auto& unit : tab.window->units)
+    if (!unit->hwnd && OnTabPage(*unit, tab, page)) RealiseUnit(*unit);
+  tab.currentPage = page;
   for (auto& unit : tab.window->units) {
     if (unit->parent != &tab) continue;
     if (unit->def->page == page) ShowWindow(unit->hwnd, SW_SHOWNA);

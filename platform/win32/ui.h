@@ -83,6 +83,12 @@ HWND CreatePicBtn(Unit& unit, HWND parent);
 // The tab control's current page: clamped to its pages; shows the units of the chosen page.
 void SetTabPage(Unit& tab, int page);
 
+// Units on a page that is not shown are made when the page is first shown, or when the program
+// first reads or writes them, so that a window comes up without waiting for pages nobody sees.
+void RealiseUnit(Unit& unit);
+// Whether the unit lies, directly or inside containers, on `page` of `tab`.
+bool OnTabPage(const Unit& unit, const Unit& tab, int page);
+
 // Tab and Shift+Tab through the window's tab stops in their order.
 void MoveFocus(Window& window, bool backward);
 

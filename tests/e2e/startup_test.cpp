@@ -183,7 +183,12 @@ TEST(StartUp, InputDuringStartUpNeverReachesTheSignInWindow) {
 
 TEST_F(MainWindowTest, ZoneButtonsSwitchPagesWithNothingElseShownInBetween) {
   EXPECT_EQ(ShownPage(), 0) << "the office page when the window opens";
-  HWND containers[3] = {Container(0), Container(1), Container(2)};
+  // Pages not shown yet may have no window yet: look each up until it has one.
+  HWND containers[3] = {};
+  auto container = [&](int page) {
+    if (!containers[page]) containers[page] = Container(page);
+    return containers[page];
+  };
   // The sampler reads the page about to be shown first: once it is visible, any other page still
   // seen visible right after it really is shown at the same time.
   std::atomic<bool> sampling{true};
@@ -192,11 +197,11 @@ TEST_F(MainWindowTest, ZoneButtonsSwitchPagesWithNothingElseShownInBetween) {
   std::thread sampler([&] {
     while (sampling) {
       int wanted = target;
-      bool shown = IsWindowVisible(containers[wanted]);
+      bool shown = IsWindowVisible(container(wanted));
       if (!shown && targetWasShown) ++targetHidden;
       if (!shown) continue;
       for (int page = 0; page < 3; ++page)
-        if (page != wanted && IsWindowVisible(containers[page])) ++together;
+        if (page != wanted && IsWindowVisible(container(page))) ++together;
     }
   });
   struct Step { int x, y, page; };
