@@ -1,8 +1,10 @@
 // The program's images: decoded once from the resources and composed onto the colour of the
 // ground they are shown on. A unit draws its picture at natural size from its top-left corner,
 // cut at its right and bottom edges, never scaled.
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "png_decode.h"
 #include "ui.h"
@@ -20,27 +22,68 @@ DecodedImage Decode(uint16_t number) {
   return image;
 }
 
-HBITMAP Compose(const DecodedImage& image, COLORREF fill) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = image.width;
-  info.bmiHeader.biHeight = -image.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap) FatalError(L"内存不足");
-  auto* out = static_cast<uint8_t*>(bits);
+// The image drawn on its ground, as 0x00RRGGBB.
+std::vector<uint32_t> Blend(const DecodedImage& image, COLORREF fill) {
   const int fillB = GetBValue(fill), fillG = GetGValue(fill), fillR = GetRValue(fill);
-  const size_t count = size_t(image.width) * image.height;
-  for (size_t i = 0; i < count; ++i) {
+  std::vector<uint32_t> pixels(size_t(image.width) * image.height);
+  for (size_t i = 0; i < pixels.size(); ++i) {
     const uint8_t* source = image.bgra.data() + i * 4;
-    uint8_t* pixel = out + i * 4;
     int alpha = source[3];
-    pixel[0] = uint8_t((source[0] * alpha + fillB * (255 - alpha) + 127) / 255);
-    pixel[1] = uint8_t((source[1] * alpha + fillG * (255 - alpha) + 127) / 255);
-    pixel[2] = uint8_t((source[2] * alpha + fillR * (255 - alpha) + 127) / 255);
-    pixel[3] = 255;
+    uint32_t b = (source[0] * alpha + fillB * (255 - alpha) + 127) / 255;
+    uint32_t g = (source[1] * alpha + fillG * (255 - alpha) + 127) / 255;
+    uint32_t r = (source[2] * alpha + fillR * (255 - alpha) + 127) / 255;
+    pixels[i] = r << 16 | g << 8 | b;
+  }
+  return pixels;
+}
+
+// The colours of a picture when it has no more than 256, sorted; empty otherwise.
+std::vector<uint32_t> Palette(const std::vector<uint32_t>& pixels) {
+  std::vector<uint32_t> palette;
+  uint32_t last = ~0u;
+  for (uint32_t pixel : pixels) {
+    if (pixel == last) continue;
+    last = pixel;
+    auto at = std::lower_bound(palette.begin(), palette.end(), pixel);
+    if (at != palette.end() && *at == pixel) continue;
+    if (palette.size() == 256) return {};
+    palette.insert(at, pixel);
+  }
+  return palette;
+}
+
+// Pictures stay in memory for the program's life: one of few colours is kept with a palette of
+// one byte a pixel, any other in 24-bit colour.
+HBITMAP Compose(const DecodedImage& image, COLORREF fill) {
+  const std::vector<uint32_t> pixels = Blend(image, fill);
+  const std::vector<uint32_t> palette = Palette(pixels);
+  const int bitsPerPixel = palette.empty() ? 24 : 8;
+  std::vector<uint8_t> header(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+  auto* info = reinterpret_cast<BITMAPINFO*>(header.data());
+  info->bmiHeader.biSize = sizeof info->bmiHeader;
+  info->bmiHeader.biWidth = image.width;
+  info->bmiHeader.biHeight = -image.height;
+  info->bmiHeader.biPlanes = 1;
+  info->bmiHeader.biBitCount = WORD(bitsPerPixel);
+  info->bmiHeader.biClrUsed = DWORD(palette.size());
+  for (size_t i = 0; i < palette.size(); ++i)
+    info->bmiColors[i] = RGBQUAD{BYTE(palette[i]), BYTE(palette[i] >> 8), BYTE(palette[i] >> 16), 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap) FatalError(L"内存不足");
+  const size_t stride = (size_t(image.width) * bitsPerPixel / 8 + 3) & ~size_t(3);
+  for (int y = 0; y < image.height; ++y) {
+    uint8_t* row = static_cast<uint8_t*>(bits) + y * stride;
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t pixel = pixels[size_t(y) * image.width + x];
+      if (bitsPerPixel == 8) {
+        row[x] = uint8_t(std::lower_bound(palette.begin(), palette.end(), pixel) - palette.begin());
+      } else {
+        row[x * 3] = uint8_t(pixel);
+        row[x * 3 + 1] = uint8_t(pixel >> 8);
+        row[x * 3 + 2] = uint8_t(pixel >> 16);
+      }
+    }
   }
   return bitmap;
 }
@@ -65,14 +108,21 @@ SIZE PictureSize(HBITMAP picture) {
 }
 
 HRGN RegionWithout(HBITMAP picture, COLORREF fill, COLORREF cut, int width, int height) {
-  DIBSECTION section{};
-  GetObjectW(picture, sizeof section, &section);
-  const int pictureWidth = section.dsBm.bmWidth, pictureHeight = section.dsBm.bmHeight;
-  const auto* pixels = static_cast<const uint8_t*>(section.dsBm.bmBits);
+  SIZE size = PictureSize(picture);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<uint32_t> pixels(size_t(size.cx) * size.cy);
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, picture, 0, UINT(size.cy), pixels.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
   auto colourAt = [&](int x, int y) {
-    if (x >= pictureWidth || y >= pictureHeight) return fill;  // the unit's ground
-    const uint8_t* pixel = pixels + (size_t(y) * pictureWidth + x) * 4;
-    return RGB(pixel[2], pixel[1], pixel[0]);
+    if (x >= size.cx || y >= size.cy) return fill;  // the unit's ground
+    uint32_t pixel = pixels[size_t(y) * size.cx + x];
+    return RGB(pixel >> 16, pixel >> 8, pixel);
   };
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   for (int y = 0; y < height; ++y) {
