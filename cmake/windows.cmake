@@ -15,7 +15,7 @@ add_library(office_services STATIC ${OFFICE_SERVICE_SOURCES})
 target_include_directories(office_services PUBLIC platform platform/win32)
 target_compile_definitions(office_services PUBLIC ${OFFICE_WIN32_DEFINITIONS})
 target_compile_options(office_services PRIVATE ${OFFICE_WARNINGS} ${OFFICE_CHARSET_FLAGS})
-target_link_libraries(office_services PUBLIC office_portable comctl32 gdi32 user32 shell32 ole32 msimg32 uxtheme)
+target_link_libraries(office_services PUBLIC office_portable comctl32 gdi32 user32 shell32 ole32)
 
 file(GLOB OFFICE_WIN32_SOURCES CONFIGURE_DEPENDS platform/win32/*.cpp)
 foreach(name ${OFFICE_SERVICE_NAMES})

@@ -116,14 +116,15 @@ void RoundRing(HDC dc, const RECT& r, COLORREF colour, COLORREF outside) {
   for (POINT p : softened) SetPixelV(dc, p.x, p.y, soft);
 }
 
+// One band a pixel high for each row: button faces are a few dozen rows, and the program need
+// not load msimg32 at start for GradientFill.
 void VerticalGradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom) {
-  if (r.right <= r.left || r.bottom <= r.top) return;
-  auto vertex = [](LONG x, LONG y, COLORREF c) {
-    return TRIVERTEX{x, y, COLOR16(GetRValue(c) << 8), COLOR16(GetGValue(c) << 8), COLOR16(GetBValue(c) << 8), 0};
-  };
-  TRIVERTEX vertices[2] = {vertex(r.left, r.top, top), vertex(r.right, r.bottom, bottom)};
-  GRADIENT_RECT band{0, 1};
-  if (!GradientFill(dc, vertices, 2, &band, 1, GRADIENT_FILL_RECT_V)) Fill(dc, r.left, r.top, r.right, r.bottom, Mix(top, bottom, 50));
+  const int height = r.bottom - r.top;
+  if (r.right <= r.left || height <= 0) return;
+  for (int row = 0; row < height; ++row) {
+    int percentOfTop = height == 1 ? 100 : 100 - row * 100 / (height - 1);
+    Fill(dc, r.left, r.top + row, r.right, r.top + row + 1, Mix(top, bottom, percentOfTop));
+  }
 }
 
 // Draws off-screen and copies the result to `target` when it goes, so a repaint never flickers.
