@@ -22,26 +22,23 @@ DecodedImage Decode(uint16_t number) {
   return image;
 }
 
-// The image drawn on its ground, as 0x00RRGGBB.
-std::vector<uint32_t> Blend(const DecodedImage& image, COLORREF fill) {
-  const int fillB = GetBValue(fill), fillG = GetGValue(fill), fillR = GetRValue(fill);
-  std::vector<uint32_t> pixels(size_t(image.width) * image.height);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    const uint8_t* source = image.bgra.data() + i * 4;
-    int alpha = source[3];
-    uint32_t b = (source[0] * alpha + fillB * (255 - alpha) + 127) / 255;
-    uint32_t g = (source[1] * alpha + fillG * (255 - alpha) + 127) / 255;
-    uint32_t r = (source[2] * alpha + fillR * (255 - alpha) + 127) / 255;
-    pixels[i] = r << 16 | g << 8 | b;
-  }
-  return pixels;
+// Pixel `i` of the image drawn on its ground, as 0x00RRGGBB.
+uint32_t Blended(const DecodedImage& image, size_t i, COLORREF fill) {
+  const uint8_t* source = image.bgra.data() + i * 4;
+  const uint32_t alpha = source[3];
+  auto channel = [&](uint32_t value, uint32_t ground) { return (value * alpha + ground * (255 - alpha) + 127) / 255; };
+  return channel(source[2], GetRValue(fill)) << 16 | channel(source[1], GetGValue(fill)) << 8 |
+         channel(source[0], GetBValue(fill));
 }
 
-// The colours of a picture when it has no more than 256, sorted; empty otherwise.
-std::vector<uint32_t> Palette(const std::vector<uint32_t>& pixels) {
+// The colours of the image on its ground when there are no more than 256, sorted; empty
+// otherwise.
+std::vector<uint32_t> Palette(const DecodedImage& image, COLORREF fill) {
   std::vector<uint32_t> palette;
   uint32_t last = ~0u;
-  for (uint32_t pixel : pixels) {
+  const size_t count = size_t(image.width) * image.height;
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t pixel = Blended(image, i, fill);
     if (pixel == last) continue;
     last = pixel;
     auto at = std::lower_bound(palette.begin(), palette.end(), pixel);
@@ -53,10 +50,10 @@ std::vector<uint32_t> Palette(const std::vector<uint32_t>& pixels) {
 }
 
 // Pictures stay in memory for the program's life: one of few colours is kept with a palette of
-// one byte a pixel, any other in 24-bit colour.
+// one byte a pixel, any other in 24-bit colour. The image is blended straight into the picture,
+// with no copy of its own in between.
 HBITMAP Compose(const DecodedImage& image, COLORREF fill) {
-  const std::vector<uint32_t> pixels = Blend(image, fill);
-  const std::vector<uint32_t> palette = Palette(pixels);
+  const std::vector<uint32_t> palette = Palette(image, fill);
   const int bitsPerPixel = palette.empty() ? 24 : 8;
   std::vector<uint8_t> header(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
   auto* info = reinterpret_cast<BITMAPINFO*>(header.data());
@@ -75,7 +72,7 @@ HBITMAP Compose(const DecodedImage& image, COLORREF fill) {
   for (int y = 0; y < image.height; ++y) {
     uint8_t* row = static_cast<uint8_t*>(bits) + y * stride;
     for (int x = 0; x < image.width; ++x) {
-      uint32_t pixel = pixels[size_t(y) * image.width + x];
+      uint32_t pixel = Blended(image, size_t(y) * image.width + x, fill);
       if (bitsPerPixel == 8) {
         row[x] = uint8_t(std::lower_bound(palette.begin(), palette.end(), pixel) - palette.begin());
       } else {
