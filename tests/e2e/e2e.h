@@ -109,8 +109,9 @@ std::vector<RecorderStart> RecorderStarts();
 // GBK (code page 936) text, as the program holds it, in UTF-16.
 std::wstring FromGbk(const std::string& gbk);
 
-// Whether the window's thread handles a sent message within `timeoutMs`: a thread held inside a
-// click handler does not.
+// Whether the window's thread handles a sent message within `timeoutMs`: a thread that is hung or
+// busy in a handler does not. (Wine's WaitForInputIdle goes on handling sent messages while it
+// waits; use input to see whether a handler has returned.)
 bool Answers(HWND window, DWORD timeoutMs = 50);
 // The window that has the keyboard focus on `window`'s thread, or null.
 HWND FocusOf(HWND window);
