@@ -133,8 +133,9 @@ bool OnHiddenPage(const Unit& unit) {
   return false;
 }
 
-// Creates the window and its units, as their definitions say, the window hidden; units on pages
-// not shown wait until they are needed.
+// Creates the window, hidden, and the units as their definitions say. Their windows are made
+// when the window is shown or when the program first uses them: a window that is closed before
+// it is ever shown, as the sign-in window at start-up, costs only the units its handler touched.
 Window* Build(const WindowDef& def, bool modal) {
   auto window = std::make_unique<Window>();
   window->def = &def;
@@ -166,9 +167,13 @@ Window* Build(const WindowDef& def, bool modal) {
     }
     raw->units.push_back(std::move(unit));
   }
-  for (auto& unit : raw->units)
-    if (!OnHiddenPage(*unit)) RealiseUnit(*unit);
   return raw;
+}
+
+// Makes every unit that is to be seen, before the window is shown.
+void RealiseShownUnits(Window& window) {
+  for (auto& unit : window.units)
+    if (!OnHiddenPage(*unit)) RealiseUnit(*unit);
 }
 
 void RunModalLoop(Window& window) {
@@ -190,8 +195,14 @@ void RealiseUnit(Unit& unit) {
   if (unit.hwnd) return;
   if (unit.parent) RealiseUnit(*unit.parent);
   HWND hwnd = CreateUnitOfKind(unit, unit.parent ? unit.parent->hwnd : unit.window->hwnd);
-  // Rows are in stacking order, the first on top: each unit goes below those made before it.
-  SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Rows are in stacking order, the first on top: the unit goes right below the nearest sibling
+  // listed before it, whatever order the units were made in.
+  HWND above = HWND_TOP;
+  for (auto& other : unit.window->units) {
+    if (other.get() == &unit) break;
+    if (other->parent == unit.parent && other->hwnd) above = other->hwnd;
+  }
+  SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   const Unit* parent = unit.parent;
   if (!(parent && parent->def->kind == UnitKind::Tab && unit.def->page != parent->currentPage))
     ShowWindow(hwnd, SW_SHOWNA);
@@ -266,6 +277,7 @@ bool LoadWindowByName(std::string_view name, bool modal) {
   // The created handler may have closed it; a window whose close is pending is not shown again.
   if (WindowOf(window->hwnd) != window) return true;
   if (!window->closePending) {
+    RealiseShownUnits(*window);
     ShowWindow(window->hwnd, SW_SHOWNORMAL);
     UpdateWindow(window->hwnd);
     FocusFirstStop(*window);
