@@ -241,7 +241,10 @@ TEST_F(Search, TextOutsideGbkNeitherCrashesNorHangs) {
 TEST_F(Search, LongTextsNeitherCrashNorHang) {
   ChooseWithMouse(0);
   const std::wstring prefix = e2e::FromGbk(BaiduSearchBase) + L"/s?wd=";
-  for (size_t length : {900u, 1100u, 100000u}) {
+  // Between about 1,000 characters and the URL limit of 2,083 the address goes to the shell as
+  // on Windows, where browsers take it; Wine 8's shell32 crashes on such an address, so that
+  // range is not driven here.
+  for (size_t length : {900u, 100000u}) {
     SCOPED_TRACE(length);
     const std::wstring text(length, L'a');
     ReplaceText(kSearchText, text, true);

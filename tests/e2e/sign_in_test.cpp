@@ -225,7 +225,8 @@ TEST_F(SignIn, WrongAccountOrPasswordNamesTheFirstWrongFieldAndStoresOnlyTheFlag
     EXPECT_TRUE(box.icon) << "the stop icon";
     // Only the flag is written, as the check box says; the window stays with the typed texts.
     EXPECT_EQ(FileBytes(), AccountFile("123", DefaultPassword, c.remember ? "1" : "0"));
-    EXPECT_TRUE(IsWindowVisible(login_) && IsWindowEnabled(login_));
+    // The task-modal box gives the window its input back as it goes.
+    EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowVisible(login_) && IsWindowEnabled(login_); }, 3000));
     EXPECT_EQ(ControlText(Unit(kLoginAccount)), c.account);
     EXPECT_EQ(ControlText(Unit(kLoginPassword)), c.password);
     EXPECT_EQ(Checked(), c.remember);
