@@ -53,6 +53,13 @@ void OnLoadCModal(Runtime& rt) {
 
 void OnPing(Runtime& rt) { Log(rt, "ping"); }
 
+// B is not loaded: reading one of its units is a fatal error of the runtime.
+void OnReadUnloaded(Runtime& rt) {
+  Log(rt, "read B");
+  rt.ReadUnitProperty(kB, "按钮_关闭", Property::Text);
+  Log(rt, "read B returned");
+}
+
 void OnBCreated(Runtime& rt) { Log(rt, "created B"); }
 void OnBDestroyed(Runtime& rt) { Log(rt, "destroyed B"); }
 void OnCloseB(Runtime& rt) { rt.DestroyUnit(kB); }
@@ -74,6 +81,8 @@ const UnitDef kAUnits[] = {
      .text = "模态载入C", .flags = kTabStop, .tabOrder = 3, .onClick = OnLoadCModal},
     {.kind = UnitKind::Button, .name = "按钮_记录", .x = 20, .y = 180, .width = 120, .height = 30,
      .text = "记录", .flags = kTabStop, .tabOrder = 4, .onClick = OnPing},
+    {.kind = UnitKind::Button, .name = "按钮_读B", .x = 20, .y = 220, .width = 120, .height = 30,
+     .text = "读未载入的B", .flags = kTabStop, .tabOrder = 5, .onClick = OnReadUnloaded},
 };
 
 const UnitDef kBUnits[] = {

@@ -22,6 +22,7 @@ constexpr POINT kReloadC{80, 115};
 constexpr POINT kLoadCModal{80, 155};
 constexpr POINT kPing{80, 195};
 constexpr POINT kCloseB{80, 35};
+constexpr POINT kReadUnloaded{80, 235};
 
 std::vector<std::string> Events() {
   std::string bytes;
@@ -191,3 +192,17 @@ TEST_F(RuntimeProbe, LoadOfAnOpenWindowMakesNoCopyAndRestoresItWhenMinimised) {
 }
 
 }  // namespace
+
+TEST_F(RuntimeProbe, AUnitOfAWindowNotLoadedIsAFatalErrorShownThenExitCodeMinusOne) {
+  Click(a_, kReadUnloaded);
+  e2e::MessageBoxInfo box;
+  ASSERT_TRUE(e2e::WaitMessageBox(pid(), box, 10000));
+  EXPECT_NE(box.text.find(L"ProbeB"), std::wstring::npos) << e2e::Utf8(box.text);
+  EXPECT_TRUE(box.hasIcon);
+  EXPECT_TRUE(IsWindow(a_)) << "the box comes before the end";
+  e2e::PressOk(box);
+  DWORD code = 0;
+  ASSERT_TRUE(program_.WaitExit(10000, &code));
+  EXPECT_EQ(code, DWORD(-1));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"created A", "read B"})) << "the handler did not go on";
+}
