@@ -69,12 +69,18 @@ HBITMAP Compose(const DecodedImage& image, COLORREF fill) {
   HBITMAP bitmap = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap) FatalError(L"内存不足");
   const size_t stride = (size_t(image.width) * bitsPerPixel / 8 + 3) & ~size_t(3);
+  uint32_t lastPixel = ~0u;  // pictures of few colours run in long stretches of one colour
+  uint8_t lastIndex = 0;
   for (int y = 0; y < image.height; ++y) {
     uint8_t* row = static_cast<uint8_t*>(bits) + y * stride;
     for (int x = 0; x < image.width; ++x) {
       uint32_t pixel = Blended(image, size_t(y) * image.width + x, fill);
       if (bitsPerPixel == 8) {
-        row[x] = uint8_t(std::lower_bound(palette.begin(), palette.end(), pixel) - palette.begin());
+        if (pixel != lastPixel) {
+          lastPixel = pixel;
+          lastIndex = uint8_t(std::lower_bound(palette.begin(), palette.end(), pixel) - palette.begin());
+        }
+        row[x] = lastIndex;
       } else {
         row[x * 3] = uint8_t(pixel);
         row[x * 3 + 1] = uint8_t(pixel >> 8);
