@@ -139,7 +139,6 @@ bool OnHiddenPage(const Unit& unit) {
 Window* Build(const WindowDef& def, bool modal) {
   auto window = std::make_unique<Window>();
   window->def = &def;
-  window->modal = modal;
   window->background = CreateSolidBrush(WindowBackColour(*window));
   int left = (GetSystemMetrics(SM_CXSCREEN) - def.width) / 2;
   int top = (GetSystemMetrics(SM_CYSCREEN) - def.height) / 2;

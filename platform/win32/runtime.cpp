@@ -78,10 +78,6 @@ void SetProgramDirectoryCurrent() {
 }
 }  // namespace
 
-void RegisterLabelClass(HINSTANCE instance);
-void RegisterPanelClass(HINSTANCE instance);
-void RegisterPicBtnClass(HINSTANCE instance);
-
 Runtime& TheRuntime() {
   static Win32Runtime runtime;
   return runtime;

@@ -30,7 +30,6 @@ struct Window {
   HBRUSH background = nullptr;  // owned
   std::vector<std::unique_ptr<Unit>> units;
   bool closePending = false;
-  bool modal = false;
   std::vector<std::pair<HWND, bool>> disabled;  // windows this modal window disabled, and their state
   ~Window();
   Unit* Find(const char* name);
@@ -60,6 +59,9 @@ extern const wchar_t kPanelClass[];
 extern const wchar_t kLabelClass[];
 extern const wchar_t kPicBtnClass[];
 void RegisterUnitClasses(HINSTANCE instance);
+void RegisterLabelClass(HINSTANCE instance);
+void RegisterPanelClass(HINSTANCE instance);
+void RegisterPicBtnClass(HINSTANCE instance);
 
 // Fonts and images.
 HFONT FontFor(const FontDef& font);
