@@ -387,7 +387,7 @@ void SetDefaultValue(const std::wstring& key, const std::wstring& value) { SetCl
 }  // namespace
 
 void RegisterShellRecorders() {
-  const std::wstring recorder = L"C:\\e2e\\shell-recorder.exe";
+  const std::wstring recorder = kShellRecorder;
   InstallRecorder(recorder, L"exit");
   const std::wstring command = L"\"" + recorder + L"\" \"%1\"";
   for (const wchar_t* scheme : {L"http", L"https"}) {
@@ -486,6 +486,37 @@ void PasteText(const std::wstring& text) {
   }
   SendInput(4, inputs, sizeof(INPUT));
   Sleep(100);
+}
+
+const wchar_t kShellRecorder[] = L"C:\\e2e\\shell-recorder.exe";
+
+std::wstring ControlText(HWND control) {
+  LRESULT length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(size_t(length) + 1, L'\0');
+  text.resize(size_t(SendMessageW(control, WM_GETTEXT, WPARAM(length + 1), reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+HWND UnitAtPoint(HWND top, POINT client) {
+  ClientToScreen(top, &client);
+  return WindowFromPoint(client);
+}
+
+POINT CaptionButton(HWND top, LRESULT hit) {
+  RECT rect;
+  GetWindowRect(top, &rect);
+  int y = rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  std::vector<int> xs;
+  for (int x = rect.right - 1; x > rect.right - 120; --x)
+    if (SendMessageW(top, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hit) xs.push_back(x);
+  if (xs.empty()) return {-1, -1};
+  return {xs[xs.size() / 2], y};
+}
+
+std::string RecorderLogText() {
+  std::string all;
+  for (const auto& line : RecorderLines()) all += "\n  " + Utf8(line);
+  return all;
 }
 
 }  // namespace e2e

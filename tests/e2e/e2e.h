@@ -118,4 +118,15 @@ HWND FocusOf(HWND window);
 // Puts `text` on the clipboard and pastes it with Ctrl+V into the focused unit.
 void PasteText(const std::wstring& text);
 
+// The text of a control of another process: WM_GETTEXT is carried across, GetWindowText is not.
+std::wstring ControlText(HWND control);
+// The unit under a client point of `top`.
+HWND UnitAtPoint(HWND top, POINT client);
+// A point of the title bar where the window answers `hit` (HTCLOSE, HTMINBUTTON); {-1, -1} if none.
+POINT CaptionButton(HWND top, LRESULT hit);
+// Every line the recorders logged, for a failure message.
+std::string RecorderLogText();
+// The recorder behind the shell's open commands (RegisterShellRecorders).
+extern const wchar_t kShellRecorder[];
+
 }  // namespace e2e

@@ -16,7 +16,7 @@ namespace {
 // reports it (UTF-16).
 #define GBK_AND_WIDE(text) text, L"" text
 
-const std::wstring kShellRecorder = L"C:\\e2e\\shell-recorder.exe";
+const std::wstring kShellRecorder = e2e::kShellRecorder;
 
 struct Start {
   std::wstring program, commandLine, show, folder;

@@ -43,24 +43,6 @@ bool WaitEvents(size_t count, DWORD timeoutMs = 10000) {
   return e2e::WaitUntil([&] { return Events().size() >= count; }, timeoutMs);
 }
 
-std::wstring ControlText(HWND control) {
-  wchar_t text[256] = {};
-  SendMessageW(control, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
-// A point of the title bar where the window answers `hit` (HTCLOSE, HTMINBUTTON).
-POINT CaptionButton(HWND top, LRESULT hit) {
-  RECT rect;
-  GetWindowRect(top, &rect);
-  int y = rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-  std::vector<int> xs;
-  for (int x = rect.right - 1; x > rect.right - 120; --x)
-    if (SendMessageW(top, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hit) xs.push_back(x);
-  if (xs.empty()) return {-1, -1};
-  return {xs[xs.size() / 2], y};
-}
-
 size_t WindowsCaptioned(DWORD pid, const std::wstring& caption) {
   size_t count = 0;
   for (HWND window : e2e::TopWindows(pid, false))
@@ -144,7 +126,7 @@ TEST_F(RuntimeProbe, LoadOfAWindowWithAClosePendingDestroysItAndBuildsItAfresh) 
   EXPECT_TRUE(IsWindowVisible(c));
   HWND box = GetWindow(c, GW_CHILD);
   ASSERT_TRUE(box);
-  EXPECT_EQ(ControlText(box), L"原样");
+  EXPECT_EQ(e2e::ControlText(box), L"原样");
   // The close requested of the old window must not reach the new one.
   Sleep(1000);
   EXPECT_TRUE(IsWindow(c));
@@ -156,7 +138,7 @@ TEST_F(RuntimeProbe, LoadOfAnOpenWindowMakesNoCopyAndRestoresItWhenMinimised) {
   HWND c = OpenC();
   ASSERT_TRUE(c);
   e2e::PrimePointer(c);
-  POINT minimise = CaptionButton(c, HTMINBUTTON);
+  POINT minimise = e2e::CaptionButton(c, HTMINBUTTON);
   ASSERT_GE(minimise.x, 0) << "C's minimise box";
   e2e::Click(minimise.x, minimise.y);
   ASSERT_TRUE(e2e::WaitUntil([&] { return IsIconic(c) != 0; }, 5000));
@@ -176,13 +158,13 @@ TEST_F(RuntimeProbe, LoadOfAnOpenWindowMakesNoCopyAndRestoresItWhenMinimised) {
   EXPECT_TRUE(IsWindow(c));
 
   // The program runs while any window is loaded: closing A leaves it running with C.
-  POINT close = CaptionButton(a_, HTCLOSE);
+  POINT close = e2e::CaptionButton(a_, HTCLOSE);
   ASSERT_GE(close.x, 0);
   e2e::Click(close.x, close.y);
   ASSERT_TRUE(e2e::WaitUntil([&] { return !IsWindow(a_); }, 5000));
   EXPECT_FALSE(program_.WaitExit(500));
   e2e::PrimePointer(c);
-  close = CaptionButton(c, HTCLOSE);
+  close = e2e::CaptionButton(c, HTCLOSE);
   ASSERT_GE(close.x, 0);
   e2e::Click(close.x, close.y);
   DWORD code = 0xDEAD;

@@ -12,14 +12,7 @@
 
 namespace {
 
-// What the recorders saw, for a failure message.
-std::string Log() {
-  std::string all;
-  for (const auto& line : e2e::RecorderLines()) all += "\n  " + e2e::Utf8(line);
-  return all;
-}
-
-const std::wstring kShellRecorder = L"C:\\e2e\\shell-recorder.exe";
+const std::wstring kShellRecorder = e2e::kShellRecorder;
 constexpr DWORD kShellDeadlineMs = 20000;
 
 // Client positions.
@@ -43,23 +36,10 @@ BOOL CALLBACK MatchClass(HWND child, LPARAM param) {
   return FALSE;
 }
 
-// The unit under a client point of `top`.
-HWND UnitAt(HWND top, POINT point) {
-  ClientToScreen(top, &point);
-  return WindowFromPoint(point);
-}
-
 HWND ChildOfClass(HWND top, const wchar_t* className) {
   ChildSearch search{className, nullptr};
   EnumChildWindows(top, MatchClass, reinterpret_cast<LPARAM>(&search));
   return search.found;
-}
-
-std::wstring TextOf(HWND edit) {
-  LRESULT length = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
-  std::wstring text(size_t(length) + 1, L'\0');
-  text.resize(size_t(SendMessageW(edit, WM_GETTEXT, WPARAM(length + 1), reinterpret_cast<LPARAM>(text.data()))));
-  return text;
 }
 
 class Search : public testing::Test {
@@ -161,7 +141,7 @@ TEST_F(Search, NoEngineChosenOpensNothing) {
   ASSERT_EQ(SendMessageW(combo_, CB_GETCURSEL, 0, 0), CB_ERR) << "no engine is chosen at load";
   ReplaceText(kSearchText, L"卫生监督");
   ClickAt(kSearchButton);
-  EXPECT_FALSE(e2e::WaitRecorderLines(1, 4000)) << Log();
+  EXPECT_FALSE(e2e::WaitRecorderLines(1, 4000)) << e2e::RecorderLogText();
   e2e::MessageBoxInfo box;
   EXPECT_FALSE(e2e::WaitMessageBox(program_->id(), box, 200));
 }
@@ -219,7 +199,7 @@ TEST_F(Search, TextOutsideGbkNeitherCrashesNorHangs) {
   std::printf("[ info ] the euro sign is %s code page 936 here\n", lost ? "not in" : "in");
   const std::wstring text = L"€ 😀 한 卫生";
   ReplaceText(kSearchText, text, true);
-  EXPECT_EQ(TextOf(UnitAt(window_, kSearchText)), text) << "the box shows what was pasted";
+  EXPECT_EQ(e2e::ControlText(e2e::UnitAtPoint(window_, kSearchText)), text) << "the box shows what was pasted";
   ULONGLONG held = SearchHoldsWindowMs();
   bool opened = e2e::WaitRecorderLines(1, kShellDeadlineMs);
   ASSERT_TRUE(e2e::Answers(window_, 5000));
@@ -248,7 +228,7 @@ TEST_F(Search, LongTextsNeitherCrashNorHang) {
     SCOPED_TRACE(length);
     const std::wstring text(length, L'a');
     ReplaceText(kSearchText, text, true);
-    EXPECT_EQ(size_t(SendMessageW(UnitAt(window_, kSearchText), WM_GETTEXTLENGTH, 0, 0)), length)
+    EXPECT_EQ(size_t(SendMessageW(e2e::UnitAtPoint(window_, kSearchText), WM_GETTEXTLENGTH, 0, 0)), length)
         << "the search box takes the whole text";
     e2e::ClearRecorderLog();
     ULONGLONG held = SearchHoldsWindowMs();

@@ -11,15 +11,8 @@
 
 namespace {
 
-// What the recorders saw, for a failure message.
-std::string Log() {
-  std::string all;
-  for (const auto& line : e2e::RecorderLines()) all += "\n  " + e2e::Utf8(line);
-  return all;
-}
-
 const std::wstring kProgramFolder = L"C:\\e2e\\侧栏";
-const std::wstring kShellRecorder = L"C:\\e2e\\shell-recorder.exe";
+const std::wstring kShellRecorder = e2e::kShellRecorder;
 const std::wstring kLock = L"D:\\DZDA\\LC\\lock.exe";
 constexpr DWORD kShellDeadlineMs = 20000;
 
@@ -93,10 +86,7 @@ class SideColumn : public testing::Test {
     return took;
   }
 
-  static HWND UnitAt(POINT point) {
-    ClientToScreen(window_, &point);
-    return WindowFromPoint(point);
-  }
+  static HWND UnitAt(POINT point) { return e2e::UnitAtPoint(window_, point); }
 
   // No message box of the program's own and a window that goes on working.
   static void ExpectNoMessageBox() {
@@ -189,7 +179,7 @@ TEST_F(SideColumn, CaptionAndPhotoLaunchNothing) {
   e2e::InstallRecorder(kLock, L"idle");
   Click(kCaption);
   Click(kPhoto);
-  EXPECT_FALSE(e2e::WaitRecorderLines(1, 3000)) << Log();
+  EXPECT_FALSE(e2e::WaitRecorderLines(1, 3000)) << e2e::RecorderLogText();
   EXPECT_TRUE(e2e::Answers(window_, 5000));
 }
 
@@ -212,7 +202,7 @@ TEST_F(SideColumn, MissingDocumentFolderOrToolShowsNothingAndTheWindowKeepsWorki
   Click(kKeyWork);
   ClickPadlock();
   ExpectNoMessageBox();
-  EXPECT_FALSE(e2e::WaitRecorderLines(1, 3000)) << Log();
+  EXPECT_FALSE(e2e::WaitRecorderLines(1, 3000)) << e2e::RecorderLogText();
   ASSERT_TRUE(MoveFileW(L"D:\\DZDA-away", L"D:\\DZDA"));
 
   // The next click works as before.

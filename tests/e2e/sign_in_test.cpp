@@ -71,34 +71,7 @@ HWND WaitOfficeWindow(DWORD pid, int width, int height, DWORD timeoutMs = 10000)
 
 // The descendant of `top` that covers exactly `place`.
 HWND UnitAt(HWND top, const Place& place) {
-  struct Search {
-    HWND top;
-    Place place;
-    HWND found = nullptr;
-  } search{top, place};
-  EnumChildWindows(
-      top,
-      [](HWND child, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        RECT rect;
-        GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, s->top, reinterpret_cast<POINT*>(&rect), 2);
-        if (rect.left == s->place.x && rect.top == s->place.y && rect.right - rect.left == s->place.width &&
-            rect.bottom - rect.top == s->place.height) {
-          s->found = child;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// The text of a control of another process: WM_GETTEXT is carried across, GetWindowText is not.
-std::wstring ControlText(HWND control) {
-  wchar_t text[512] = {};
-  SendMessageW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
-  return text;
+  return e2e::FindUnit(top, nullptr, place.x, place.y, place.width, place.height);
 }
 
 HWND FocusOf(HWND top) {
@@ -119,18 +92,6 @@ void Fill(HWND top, const Place& box, const std::wstring& text) {
   e2e::Key(VK_HOME, true);
   e2e::Key(VK_DELETE);
   if (!text.empty()) e2e::Type(text);
-}
-
-// A point of the title bar where the window answers `hit` (HTCLOSE, HTMINBUTTON).
-POINT CaptionButton(HWND top, LRESULT hit) {
-  RECT rect;
-  GetWindowRect(top, &rect);
-  int y = rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-  std::vector<int> xs;
-  for (int x = rect.right - 1; x > rect.right - 120; --x)
-    if (SendMessageW(top, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hit) xs.push_back(x);
-  if (xs.empty()) return {-1, -1};
-  return {xs[xs.size() / 2], y};
 }
 
 struct Box {
@@ -227,8 +188,8 @@ TEST_F(SignIn, WrongAccountOrPasswordNamesTheFirstWrongFieldAndStoresOnlyTheFlag
     EXPECT_EQ(FileBytes(), AccountFile("123", DefaultPassword, c.remember ? "1" : "0"));
     // The task-modal box gives the window its input back as it goes.
     EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowVisible(login_) && IsWindowEnabled(login_); }, 3000));
-    EXPECT_EQ(ControlText(Unit(kLoginAccount)), c.account);
-    EXPECT_EQ(ControlText(Unit(kLoginPassword)), c.password);
+    EXPECT_EQ(e2e::ControlText(Unit(kLoginAccount)), c.account);
+    EXPECT_EQ(e2e::ControlText(Unit(kLoginPassword)), c.password);
     EXPECT_EQ(Checked(), c.remember);
   }
 }
@@ -268,7 +229,7 @@ TEST_F(SignIn, RightAccountAndPasswordOpenTheMainWindowModalThenEndTheProgram) {
   EXPECT_TRUE(NoBoxWithin(pid(), 800)) << "a click on the disabled sign-in window did something";
 
   e2e::PrimePointer(main);
-  POINT close = CaptionButton(main, HTCLOSE);
+  POINT close = e2e::CaptionButton(main, HTCLOSE);
   ASSERT_GE(close.x, 0) << "the main window's close box";
   e2e::Click(close.x, close.y);
 
@@ -295,7 +256,7 @@ TEST_F(SignIn, CancelAndEnterDoNothingAndEscEndsTheProgram) {
   e2e::Key(VK_RETURN);
   EXPECT_TRUE(NoBoxWithin(pid(), 800)) << "Enter started something";
   EXPECT_TRUE(IsWindowVisible(login_));
-  EXPECT_EQ(ControlText(Unit(kLoginPassword)), kDefaultPassword) << "Enter reached the box as text";
+  EXPECT_EQ(e2e::ControlText(Unit(kLoginPassword)), kDefaultPassword) << "Enter reached the box as text";
 
   e2e::Key(VK_ESCAPE);
   EXPECT_TRUE(ExitedWith(0));
@@ -345,8 +306,8 @@ TEST_F(SignIn, RecoveryShowsTheStoredPasswordOnlyForTheStoredAccount) {
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.caption, c.caption);
     EXPECT_EQ(box.icon, c.icon);
-    EXPECT_EQ(ControlText(Unit(kLoginAccount)), c.account);
-    EXPECT_EQ(ControlText(Unit(kLoginPassword)), L"不相干");
+    EXPECT_EQ(e2e::ControlText(Unit(kLoginAccount)), c.account);
+    EXPECT_EQ(e2e::ControlText(Unit(kLoginPassword)), L"不相干");
   }
   EXPECT_EQ(FileBytes(), kDefaultFile) << "the recovery writes nothing";
 
@@ -432,9 +393,9 @@ TEST_F(SignIn, RegistrationChecksInTheirOrderAndWritesNothingWhenOneFails) {
     EXPECT_TRUE(box.icon);
     EXPECT_EQ(FileBytes(), kDefaultFile);
     EXPECT_TRUE(IsWindowVisible(reg)) << "the window stays open";
-    EXPECT_EQ(ControlText(UnitAt(reg, kRegAccount)), c.account);
-    EXPECT_EQ(ControlText(UnitAt(reg, kRegPassword)), c.password);
-    EXPECT_EQ(ControlText(UnitAt(reg, kRegConfirm)), c.confirmation);
+    EXPECT_EQ(e2e::ControlText(UnitAt(reg, kRegAccount)), c.account);
+    EXPECT_EQ(e2e::ControlText(UnitAt(reg, kRegPassword)), c.password);
+    EXPECT_EQ(e2e::ControlText(UnitAt(reg, kRegConfirm)), c.confirmation);
   }
 }
 
@@ -469,7 +430,7 @@ TEST_F(SignIn, RegistrationReplacesTheAccountInPlaceAndTheSignInChecksAgainstIt)
     // Lines 2 and 4 replaced in place, the flag left alone.
     EXPECT_EQ(FileBytes(), AccountFile(c.account, c.password, "1"));
     EXPECT_TRUE(IsWindowVisible(reg));
-    EXPECT_EQ(ControlText(UnitAt(reg, kRegAccount)), c.typedAccount);
+    EXPECT_EQ(e2e::ControlText(UnitAt(reg, kRegAccount)), c.typedAccount);
   }
 
   ClickUnit(reg, kRegExit);
@@ -532,8 +493,8 @@ TEST_F(SignIn, EveryWayOfClosingTheRegistrationShowsTheSignInWindowAgainAndWrite
     ASSERT_TRUE(reg);
     e2e::PrimePointer(reg);
     // Built afresh: nothing typed at an earlier opening survives.
-    EXPECT_EQ(ControlText(UnitAt(reg, kRegAccount)), L"");
-    EXPECT_EQ(ControlText(UnitAt(reg, kRegPassword)), L"");
+    EXPECT_EQ(e2e::ControlText(UnitAt(reg, kRegAccount)), L"");
+    EXPECT_EQ(e2e::ControlText(UnitAt(reg, kRegPassword)), L"");
     Fill(reg, kRegPassword, L"x1");
     Fill(reg, kRegConfirm, L"x1");
     Fill(reg, kRegAccount, L"留下");
@@ -542,7 +503,7 @@ TEST_F(SignIn, EveryWayOfClosingTheRegistrationShowsTheSignInWindowAgainAndWrite
         ClickUnit(reg, kRegExit);
         break;
       case Way::CloseBox: {
-        POINT close = CaptionButton(reg, HTCLOSE);
+        POINT close = e2e::CaptionButton(reg, HTCLOSE);
         ASSERT_GE(close.x, 0) << "the close box";
         e2e::Click(close.x, close.y);
         break;

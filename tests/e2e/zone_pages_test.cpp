@@ -14,15 +14,8 @@
 
 namespace {
 
-// What the recorders saw, for a failure message.
-std::string Log() {
-  std::string all;
-  for (const auto& line : e2e::RecorderLines()) all += "\n  " + e2e::Utf8(line);
-  return all;
-}
-
 const std::wstring kProgramFolder = L"C:\\e2e\\专区";
-const std::wstring kShellRecorder = L"C:\\e2e\\shell-recorder.exe";
+const std::wstring kShellRecorder = e2e::kShellRecorder;
 const std::wstring kArchiveProgram = L"D:\\DZDA\\DAGL.9.0\\求索文件管理系统.exe";
 const std::wstring kGame = L"D:\\DZDA\\ZM\\Zuma.exe";
 const std::wstring kDingTalkX86 = L"C:\\Program Files (x86)\\DingDing\\DingtalkLauncher.exe";
@@ -151,10 +144,7 @@ class ZonePages : public testing::Test {
     ClickAt(kZoneButton[page]);
     ASSERT_TRUE(e2e::Answers(window_, 5000));
   }
-  static HWND UnitAt(POINT point) {
-    ClientToScreen(window_, &point);
-    return WindowFromPoint(point);
-  }
+  static HWND UnitAt(POINT point) { return e2e::UnitAtPoint(window_, point); }
 
   // Clicks each tile of `page` but the run pairs, and checks what reached its recorder.
   static void ExpectEveryTileOpensItsTarget(int page) {
@@ -388,7 +378,7 @@ TEST_F(ZonePages, NothingOpensFromHiddenTilesAReleaseOutsideOrTheKeyboard) {
     HWND focus = e2e::FocusOf(window_);
     EXPECT_NE(e2e::ClassOf(focus), L"OfficePicBtn") << "after " << i + 1 << " Tabs";
   }
-  EXPECT_FALSE(e2e::WaitRecorderLines(1, 4000)) << Log();
+  EXPECT_FALSE(e2e::WaitRecorderLines(1, 4000)) << e2e::RecorderLogText();
 
   // A clicked tile takes no focus, and Enter or Space then opens nothing more.
   ClickAt(kSearchText);
@@ -398,7 +388,7 @@ TEST_F(ZonePages, NothingOpensFromHiddenTilesAReleaseOutsideOrTheKeyboard) {
   EXPECT_NE(e2e::ClassOf(e2e::FocusOf(window_)), L"OfficePicBtn");
   e2e::Key(VK_RETURN);
   e2e::Key(VK_SPACE);
-  EXPECT_FALSE(e2e::WaitRecorderLines(2, 4000)) << Log();
+  EXPECT_FALSE(e2e::WaitRecorderLines(2, 4000)) << e2e::RecorderLogText();
 }
 
 }  // namespace
