@@ -4,33 +4,16 @@
 
 namespace {
 LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  Unit* unit = UnitOf(hwnd);
+  LRESULT result = 0;
+  if (HandleOwnUnitMessage(hwnd, message, PaintLabel, result)) return result;
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(hwnd, &paint);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      if (unit) PaintLabel(*unit, dc, client);
-      EndPaint(hwnd, &paint);
-      return 0;
-    }
-    case WM_SETTEXT: {
-      LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETTEXT:
+      result = DefWindowProcW(hwnd, message, wParam, lParam);
       InvalidateRect(hwnd, nullptr, TRUE);
       return result;
-    }
     case WM_SETFONT:
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
-    case WM_LBUTTONDOWN:
-      if (unit && DragsWindow(*unit)) {
-        StartWindowDrag(hwnd);
-        return 0;
-      }
-      break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }

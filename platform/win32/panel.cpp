@@ -8,26 +8,7 @@ namespace {
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (HandleContainerMessage(hwnd, message, wParam, lParam, result)) return result;
-  Unit* unit = static_cast<Unit*>(GetPropW(hwnd, L"OfficeUnit"));
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(hwnd, &paint);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      if (unit) PaintPanel(*unit, dc, client);
-      EndPaint(hwnd, &paint);
-      return 0;
-    }
-    case WM_LBUTTONDOWN:
-      if (unit && DragsWindow(*unit)) {
-        StartWindowDrag(hwnd);
-        return 0;
-      }
-      break;
-  }
+  if (HandleOwnUnitMessage(hwnd, message, PaintPanel, result)) return result;
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 }  // namespace

@@ -14,19 +14,10 @@ bool Inside(HWND hwnd, LPARAM lParam) {
 }
 
 LRESULT CALLBACK PicBtnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  Unit* unit = UnitOf(hwnd);
+  LRESULT result = 0;
+  if (HandleOwnUnitMessage(hwnd, message, PaintPanel, result)) return result;
+  Unit* unit = OwnUnit(hwnd);
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(hwnd, &paint);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      if (unit) PaintPanel(*unit, dc, client);
-      EndPaint(hwnd, &paint);
-      return 0;
-    }
     case WM_LBUTTONDOWN:
       if (unit) {
         unit->pressed = true;

@@ -43,6 +43,14 @@ COLORREF WindowBackColour(const Window& window);
 Unit* UnitOf(HWND hwnd);
 void BindUnit(HWND hwnd, Unit* unit);
 
+// The unit of this very window, not of a window around it; nullptr while it is being created.
+Unit* OwnUnit(HWND hwnd);
+
+// What the runtime's own unit classes answer alike: they paint their whole client area with
+// `paint`, and in a window dragged by its background a press on them moves the window. Gives
+// true when handled.
+bool HandleOwnUnitMessage(HWND hwnd, UINT message, void (*paint)(Unit&, HDC, const RECT&), LRESULT& result);
+
 // Calls the unit's click handler, if it has one.
 void RaiseClick(Unit& unit);
 

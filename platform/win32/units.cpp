@@ -35,6 +35,36 @@ COLORREF WindowBackColour(const Window& window) {
 
 void BindUnit(HWND hwnd, Unit* unit) { SetPropW(hwnd, kUnitProperty, unit); }
 
+Unit* OwnUnit(HWND hwnd) { return static_cast<Unit*>(GetPropW(hwnd, kUnitProperty)); }
+
+bool HandleOwnUnitMessage(HWND hwnd, UINT message, void (*paint)(Unit&, HDC, const RECT&), LRESULT& result) {
+  Unit* unit = OwnUnit(hwnd);
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT painting;
+      HDC dc = BeginPaint(hwnd, &painting);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      if (unit) paint(*unit, dc, client);
+      EndPaint(hwnd, &painting);
+      result = 0;
+      return true;
+    }
+    case WM_LBUTTONDOWN:
+      if (unit && DragsWindow(*unit)) {
+        StartWindowDrag(hwnd);
+        result = 0;
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
 Unit* UnitOf(HWND hwnd) {
   // A combo box's edit field and list are parts of their combo box.
   for (int depth = 0; hwnd && depth < 2; ++depth, hwnd = GetParent(hwnd))
