@@ -18,23 +18,9 @@ namespace {
 
 const std::wstring kShellRecorder = e2e::kShellRecorder;
 
-struct Start {
-  std::wstring program, commandLine, show, folder;
-};
+using Start = e2e::RecorderStart;
 
-std::vector<Start> Starts() {
-  std::vector<Start> starts;
-  for (const std::wstring& line : e2e::RecorderLines()) {
-    std::vector<std::wstring> fields;
-    size_t from = 0;
-    for (size_t tab; (tab = line.find(L'\t', from)) != std::wstring::npos; from = tab + 1)
-      fields.push_back(line.substr(from, tab - from));
-    fields.push_back(line.substr(from));
-    fields.resize(4);
-    starts.push_back({fields[0], fields[1], fields[2], fields[3]});
-  }
-  return starts;
-}
+std::vector<Start> Starts() { return e2e::RecorderStarts(); }
 
 // Process and thread handles this process holds, from the system's handle table. The whole count
 // will not do under Wine: GetProcessHandleCount answers 0 there, and Wine's WaitForInputIdle opens

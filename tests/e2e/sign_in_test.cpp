@@ -218,7 +218,7 @@ TEST_F(SignIn, RightAccountAndPasswordOpenTheMainWindowModalThenEndTheProgram) {
   EXPECT_EQ(FileBytes(), AccountFile("123", DefaultPassword, "1"));
   e2e::PressOk(first);
 
-  HWND main = e2e::WaitTopWindow(pid(), L"Tolvane卫监电子办公平台", 10000, L"OfficeWindow");
+  HWND main = e2e::WaitMainWindow(pid(), 10000);
   ASSERT_TRUE(main) << "the main window";
   // Modal: the sign-in window stays loaded behind it but takes no input, and the main window,
   // owned by the runtime's hidden window, has no taskbar button of its own.

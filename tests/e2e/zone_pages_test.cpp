@@ -113,7 +113,7 @@ class ZonePages : public testing::Test {
     e2e::ClearRecorderLog();
     program_ = new e2e::Process;
     ASSERT_TRUE(program_->Start(e2e::BuiltProgram("TolvaneOffice.exe"), kProgramFolder));
-    window_ = e2e::WaitTopWindow(program_->id(), L"Tolvane卫监电子办公平台", 20000, L"OfficeWindow");
+    window_ = e2e::WaitMainWindow(program_->id(), 20000);
     ASSERT_NE(window_, nullptr);
     e2e::PrimePointer(window_);
   }
